@@ -1,0 +1,67 @@
+// The SDK's module glue: tells the simulator about the module at load, calls the module's
+// exit routine at unload, and supplies GetModuleVersion. Every module links it.
+#define STRICT
+#include "OrbiterAPI.h"
+
+// Exported by the simulator; only the glue declares them.
+OAPIFUNC void InitLib(HINSTANCE hModule);
+OAPIFUNC int Date2Int(char *date);
+
+// Referenced from Orbitersdk.h so that the linker takes this object into every module.
+void orbiterGlueAnchor() {}
+
+DLLCLBK int GetModuleVersion(void)
+{
+    static int version = 0;
+    if (!version) version = Date2Int((char *)"Aug 30 2010");
+    return version;
+}
+
+typedef void (*ModuleExitFunc)(HINSTANCE);
+
+static void callModuleExit(HINSTANCE hModule)
+{
+    ModuleExitFunc exitFunc = (ModuleExitFunc)GetProcAddress(hModule, "ExitModule");
+    if (!exitFunc) exitFunc = (ModuleExitFunc)GetProcAddress(hModule, "opcDLLExit");
+    if (exitFunc) exitFunc(hModule);
+}
+
+#ifdef _WIN32
+
+BOOL WINAPI DllMain(HINSTANCE hModule, DWORD reason, LPVOID)
+{
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        InitLib(hModule);
+        break;
+    case DLL_PROCESS_DETACH:
+        callModuleExit(hModule);
+        break;
+    }
+    return TRUE;
+}
+
+#else  // Linux: the loader's constructor and destructor take the place of DllMain.
+
+#include <dlfcn.h>
+
+static HINSTANCE ownInstance;
+
+__attribute__((constructor)) static void moduleAttach()
+{
+    Dl_info info;
+    if (dladdr((void *)&orbiterGlueAnchor, &info) && info.dli_fname) {
+        // The module is being loaded, so this only finds it; it takes no extra reference.
+        void *handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+        if (handle) dlclose(handle);
+        ownInstance = (HINSTANCE)handle;
+    }
+    InitLib(ownInstance);
+}
+
+__attribute__((destructor)) static void moduleDetach()
+{
+    if (ownInstance) callModuleExit(ownInstance);
+}
+
+#endif
