@@ -21,8 +21,9 @@ typedef void (*ModuleExitFunc)(HINSTANCE);
 
 static void callModuleExit(HINSTANCE hModule)
 {
-    ModuleExitFunc exitFunc = (ModuleExitFunc)GetProcAddress(hModule, "ExitModule");
-    if (!exitFunc) exitFunc = (ModuleExitFunc)GetProcAddress(hModule, "opcDLLExit");
+    // Through void (*)(void), the one function type any other may be cast from and to.
+    ModuleExitFunc exitFunc = (ModuleExitFunc)(void (*)(void))GetProcAddress(hModule, "ExitModule");
+    if (!exitFunc) exitFunc = (ModuleExitFunc)(void (*)(void))GetProcAddress(hModule, "opcDLLExit");
     if (exitFunc) exitFunc(hModule);
 }
 

@@ -1,0 +1,56 @@
+// RUDERO: the vessel class. One object per vessel holds all its per-vessel state.
+//
+// Callbacks are spread over files by concern:
+//   vessel/RUDERO.cpp              construction and defaults
+//   vessel/ScenarioState.cpp       clbkSaveState, clbkLoadStateEx
+//   vessel/flight/Animations.cpp   the fourteen animations
+//   vessel/flight/...              class set-up and the per-step update
+//   vessel/cockpit/...             keys, views and the HUD message line
+#pragma once
+
+#include "Orbitersdk.h"
+#include "DoorState.h"
+#include "HudMessage.h"
+
+class RUDERO final : public VESSEL2 {
+public:
+    RUDERO(OBJHANDLE hVessel, int flightmodel);
+
+    // Scenario lines (ScenarioState.cpp)
+    void clbkSaveState(FILEHANDLE scn) override;
+    void clbkLoadStateEx(FILEHANDLE scn, void *status) override;
+
+    // Members in their declared order; the host keeps pointers to some of them
+    // (beacons, drag-element factors), so they stay inside the object for its life.
+    DoorState gearState;
+    DoorState canopy1State;  // front canopy
+    DoorState canopy2State;  // rear canopy
+    THRUSTER_HANDLE mainThrusters[2];
+    THRUSTER_HANDLE afterburnerThrusters[2];
+    THRUSTER_HANDLE rotationGroupScratch[4];
+    THRUSTER_HANDLE linearGroupScratch[4];
+    SURFHANDLE exhaustTexture;
+    UINT exteriorMesh;
+    UINT cockpitMesh;
+    double airbrakeSetting;  // 0 or 1; also a drag-element factor
+    BEACONLIGHTSPEC beaconSpecs[3];
+    VECTOR3 beaconPositions[3];
+    double gearLegProportion;  // leg extension derived from the gear proportion
+    double doorSpeed;          // [1/s] travel rate of gear and canopies
+    double gearProportion;     // 0 retracted to 1 down; also a drag-element factor
+    double canopy1Proportion;
+    double canopy2Proportion;
+    double pitchUpLevel, bankRightLevel, pitchDownLevel, bankLeftLevel;
+    double stickPitchPosition, stickRollPosition;
+    double yawLeftLevel, yawRightLevel;
+    double pedalPosition;
+    int32_t selectedCrewSlot;
+    HudMessage hudMessage;
+    int32_t cockpitViewIndex;  // 0 front seat, 1 rear seat
+    UINT animThrottle, animGear, animCanopy2, animCanopy1, animAileronRight, animAileronLeft, animElevator,
+        animRudder, animGearLever, animStickRoll, animStickPitch, animAirbrake, animPedalA, animPedalB;
+
+private:
+    void setDefaults();
+    void defineAnimations();
+};
