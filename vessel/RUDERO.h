@@ -16,9 +16,26 @@ class RUDERO final : public VESSEL2 {
 public:
     RUDERO(OBJHANDLE hVessel, int flightmodel);
 
+    // Class set-up (flight/ClassCaps.cpp)
+    void clbkSetClassCaps(FILEHANDLE cfg) override;
+
     // Scenario lines (ScenarioState.cpp)
     void clbkSaveState(FILEHANDLE scn) override;
     void clbkLoadStateEx(FILEHANDLE scn, void *status) override;
+
+    // Per-step update (flight/PostStep.cpp)
+    void clbkPostStep(double simt, double simdt, double mjd) override;
+
+    // Keys, views, virtual cockpit and the HUD message line (cockpit/)
+    int clbkConsumeBufferedKey(DWORD key, bool down, char *kstate) override;
+    bool clbkLoadVC(int id) override;
+    void clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, HDC hDC) override;
+
+    // Formats a message like printf (cut at 255 characters) and shows it for HUD_MESSAGE_SECONDS.
+    // The format is always the module's own text; outside text goes in through "%s".
+    void setHudMessage(const char *format, ...);
+    // Puts the pilot's eye at cockpit position 0 (front seat) or 1 (rear seat); other indices do nothing.
+    void applyCockpitView(int viewIndex);
 
     // Members in their declared order; the host keeps pointers to some of them
     // (beacons, drag-element factors), so they stay inside the object for its life.
@@ -53,4 +70,12 @@ public:
 private:
     void setDefaults();
     void defineAnimations();
+    void defineAirframe();           // flight/Airframe.cpp
+    void defineLightsAndMeshes();    // flight/LightsAndMeshes.cpp
+    void defineEngines(PROPELLANT_HANDLE mainFuel, PROPELLANT_HANDLE attitudeFuel);  // flight/Engines.cpp
+    void moveDoors(double simdt);    // flight/PostStep.cpp
+    void placeTouchdownPoints();
+    void followLevers();
+    void switchAfterburners();
+    void followControls();
 };
