@@ -1,7 +1,7 @@
 // windows.h for Linux builds: the Windows types and calls the modules and the host use,
 // with Windows meaning. The calls are implemented by the headless host (winapi/src).
 // File names given to fopen and remove by a module are routed through the same rules
-// (see winapi/src/module_files.cpp), so a module's source is the same on both platforms.
+// (see winapi/src/module_files.cpp, linked into every module), so a module's source is the same on both platforms.
 #ifndef WINAPI_LINUX_WINDOWS_H
 #define WINAPI_LINUX_WINDOWS_H
 
@@ -42,7 +42,9 @@ typedef intptr_t (*FARPROC)();
 #endif
 #define MAX_PATH 260
 #define INVALID_HANDLE_VALUE ((HANDLE)(intptr_t)-1)
+#define FILE_ATTRIBUTE_READONLY 0x01
 #define FILE_ATTRIBUTE_DIRECTORY 0x10
+#define FILE_ATTRIBUTE_ARCHIVE 0x20
 #define FILE_ATTRIBUTE_NORMAL 0x80
 
 typedef struct _FILETIME {

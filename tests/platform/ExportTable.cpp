@@ -1,0 +1,188 @@
+// ExportTable.cpp: a small reader of ELF and PE export tables, bounds-checked at every step.
+#include "ExportTable.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+
+// Little-endian reads that fail instead of running off the end.
+class Bytes
+{
+public:
+    explicit Bytes(const std::vector<unsigned char> &data) : data_(data) {}
+    bool has(uint64_t offset, uint64_t size) const
+    {
+        return offset <= data_.size() && size <= data_.size() - offset;
+    }
+    uint64_t get(uint64_t offset, int size) const
+    {
+        if (!has(offset, static_cast<uint64_t>(size))) throw std::string("truncated file");
+        uint64_t v = 0;
+        for (int i = size - 1; i >= 0; --i)
+            v = (v << 8) | data_[offset + i];
+        return v;
+    }
+    uint32_t u16(uint64_t offset) const { return static_cast<uint32_t>(get(offset, 2)); }
+    uint32_t u32(uint64_t offset) const { return static_cast<uint32_t>(get(offset, 4)); }
+    uint64_t u64(uint64_t offset) const { return get(offset, 8); }
+    std::string text(uint64_t offset, uint64_t limit) const
+    {
+        std::string s;
+        for (uint64_t i = offset; i < limit && i < data_.size(); ++i) {
+            if (!data_[i]) return s;
+            s += static_cast<char>(data_[i]);
+        }
+        throw std::string("unterminated name");
+    }
+    uint64_t size() const { return data_.size(); }
+
+private:
+    const std::vector<unsigned char> &data_;
+};
+
+void readElf(const Bytes &b, ExportTable &out)
+{
+    const int SHT_DYNSYM = 11, SHN_UNDEF = 0, STB_GLOBAL = 1, STB_WEAK = 2;
+    bool wide = b.get(4, 1) == 2; // ELFCLASS64
+    if (b.get(5, 1) != 1) throw std::string("big-endian ELF is not read");
+    uint64_t shoff = wide ? b.u64(0x28) : b.u32(0x20);
+    uint32_t shentsize = b.u16(wide ? 0x3A : 0x2E);
+    uint32_t shnum = b.u16(wide ? 0x3C : 0x30);
+    if (shentsize < (wide ? 64u : 40u)) throw std::string("bad section header size");
+    auto section = [&](uint32_t i, int field) -> uint64_t {
+        uint64_t h = shoff + static_cast<uint64_t>(i) * shentsize;
+        // fields: 0 type, 1 offset, 2 size, 3 link, 4 entsize
+        switch (field) {
+        case 0:
+            return b.u32(h + 4);
+        case 1:
+            return wide ? b.u64(h + 0x18) : b.u32(h + 0x10);
+        case 2:
+            return wide ? b.u64(h + 0x20) : b.u32(h + 0x14);
+        case 3:
+            return b.u32(wide ? h + 0x28 : h + 0x18);
+        default:
+            return wide ? b.u64(h + 0x38) : b.u32(h + 0x24);
+        }
+    };
+    for (uint32_t i = 0; i < shnum; ++i) {
+        if (section(i, 0) != SHT_DYNSYM) continue;
+        uint64_t symoff = section(i, 1), symsize = section(i, 2), entsize = section(i, 4);
+        uint32_t strIndex = static_cast<uint32_t>(section(i, 3));
+        if (strIndex >= shnum) throw std::string("bad string table");
+        uint64_t stroff = section(strIndex, 1), strsize = section(strIndex, 2);
+        if (!b.has(stroff, strsize) || !b.has(symoff, symsize)) throw std::string("truncated file");
+        if (entsize < (wide ? 24u : 16u)) throw std::string("bad symbol size");
+        for (uint64_t s = entsize; s + entsize <= symsize; s += entsize) { // entry 0 is the null symbol
+            uint64_t sym = symoff + s;
+            uint32_t name = b.u32(sym);
+            unsigned info = static_cast<unsigned>(b.get(wide ? sym + 4 : sym + 12, 1));
+            uint32_t shndx = b.u16(wide ? sym + 6 : sym + 14);
+            unsigned bind = info >> 4;
+            if (shndx == SHN_UNDEF || (bind != STB_GLOBAL && bind != STB_WEAK)) continue;
+            if (name >= strsize) throw std::string("bad symbol name");
+            out.names.push_back(b.text(stroff + name, stroff + strsize));
+        }
+        return;
+    }
+    throw std::string("no dynamic symbol table");
+}
+
+void readPe(const Bytes &b, ExportTable &out)
+{
+    uint32_t pe = b.u32(0x3C);
+    if (b.u32(pe) != 0x00004550) throw std::string("no PE signature");
+    uint32_t coff = pe + 4;
+    uint32_t sections = b.u16(coff + 2);
+    uint32_t optSize = b.u16(coff + 16);
+    uint32_t opt = coff + 20;
+    uint32_t magic = b.u16(opt);
+    if (magic != 0x10B && magic != 0x20B) throw std::string("unknown optional header");
+    uint32_t dirs = opt + (magic == 0x10B ? 96 : 112);
+    uint32_t dirCount = b.u32(dirs - 4);
+    if (dirCount < 1) throw std::string("no data directories");
+    uint32_t exportRva = b.u32(dirs), exportSize = b.u32(dirs + 4);
+    if (!exportRva || !exportSize) return; // exports nothing
+    uint32_t table = opt + optSize;
+    // A virtual address as an offset into the file, through the section that holds it.
+    auto offsetOf = [&](uint32_t rva) -> uint64_t {
+        for (uint32_t i = 0; i < sections; ++i) {
+            uint64_t h = table + 40ull * i;
+            uint32_t vsize = b.u32(h + 8), va = b.u32(h + 12), rawSize = b.u32(h + 16), raw = b.u32(h + 20);
+            uint32_t extent = std::max(vsize, rawSize);
+            if (rva >= va && rva - va < extent) {
+                if (rva - va >= rawSize) throw std::string("export data outside the file");
+                return static_cast<uint64_t>(raw) + (rva - va);
+            }
+        }
+        throw std::string("address in no section");
+    };
+    uint64_t dir = offsetOf(exportRva);
+    uint32_t functions = b.u32(dir + 20), names = b.u32(dir + 24);
+    if (names > functions || functions > b.size()) throw std::string("bad export counts");
+    uint64_t nameTable = names ? offsetOf(b.u32(dir + 32)) : 0;
+    for (uint32_t i = 0; i < names; ++i) {
+        uint64_t name = offsetOf(b.u32(nameTable + 4ull * i));
+        out.names.push_back(b.text(name, b.size()));
+    }
+    out.unnamed = functions - names;
+}
+
+} // namespace
+
+ExportTable readExportTable(const std::vector<unsigned char> &image)
+{
+    ExportTable out;
+    Bytes b(image);
+    try {
+        if (b.has(0, 4) && b.u32(0) == 0x464C457F) { // "\x7F" "ELF"
+            out.format = "ELF";
+            readElf(b, out);
+        } else if (b.has(0, 2) && b.u16(0) == 0x5A4D) { // "MZ"
+            out.format = "PE";
+            readPe(b, out);
+        } else {
+            throw std::string("neither ELF nor PE");
+        }
+        std::sort(out.names.begin(), out.names.end());
+        out.ok = true;
+    } catch (const std::string &why) {
+        out.names.clear();
+        out.error = why;
+    }
+    return out;
+}
+
+ExportTable readExportTable(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ExportTable out;
+        out.error = "cannot open " + path;
+        return out;
+    }
+    std::vector<unsigned char> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return readExportTable(image);
+}
+
+std::string exportDifference(const ExportTable &table, std::vector<std::string> expected)
+{
+    if (!table.ok) return "unreadable: " + table.error;
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> missing, extra;
+    std::set_difference(expected.begin(), expected.end(), table.names.begin(), table.names.end(),
+                        std::back_inserter(missing));
+    std::set_difference(table.names.begin(), table.names.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
+    std::string out;
+    for (const std::string &m : missing)
+        out += "missing " + m + "; ";
+    for (const std::string &e : extra)
+        out += "unexpected " + e + "; ";
+    if (table.unnamed) out += "unexpected " + std::to_string(table.unnamed) + " export(s) by ordinal; ";
+    return out;
+}
