@@ -23,6 +23,9 @@ public:
     void clbkSaveState(FILEHANDLE scn) override;
     void clbkLoadStateEx(FILEHANDLE scn, void *status) override;
 
+    // Sound set-up with the outside sound add-on (sound/VesselSound.cpp)
+    void clbkPostCreation() override;
+
     // Per-step update (flight/PostStep.cpp)
     void clbkPostStep(double simt, double simdt, double mjd) override;
 
@@ -64,6 +67,7 @@ public:
     int32_t selectedCrewSlot;
     HudMessage hudMessage;
     int32_t cockpitViewIndex;  // 0 front seat, 1 rear seat
+    int32_t soundId = -1;      // id with the sound add-on, set in clbkPostCreation; -1: no sound
     UINT animThrottle, animGear, animCanopy2, animCanopy1, animAileronRight, animAileronLeft, animElevator,
         animRudder, animGearLever, animStickRoll, animStickPitch, animAirbrake, animPedalA, animPedalB;
 
