@@ -12,4 +12,4 @@
 #define HOSTAPI __attribute__((visibility("default")))
 #endif
 
-#endif  // HOST_HOSTAPI_H
+#endif // HOST_HOSTAPI_H

@@ -1,0 +1,164 @@
+// Simulation.h: the running headless simulator: vessels, modules, scenario, time, pilot input.
+//
+// One Simulation is current at a time; the oapi functions act on it. Simulator file names
+// ("Scenarios\\Demo.scn", "Config\\Vessels\\RUDERO.cfg") are resolved in the simulation's folder
+// with Windows meaning. The Simulation never changes the process's working folder: modules open
+// files relative to it, so tests and the program chdir into the simulator folder themselves.
+#ifndef HOST_SIMULATION_H
+#define HOST_SIMULATION_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OrbiterAPI.h"
+#include "host/HostApi.h"
+#include "host/Result.h"
+#include "host/Scenario.h"
+#include "host/Vessel.h"
+
+namespace host
+{
+
+// A vessel module as loaded: once per module, kept until the simulation ends.
+struct Module {
+    std::string name; // as the class configuration gives it
+    std::string path; // the file that was loaded
+    void *library = nullptr;
+    VESSEL *(*init)(OBJHANDLE hVessel, int flightModel) = nullptr;
+    void (*exit)(VESSEL *vessel) = nullptr;
+    int vessels = 0;            // vessels made by it that still exist
+    bool calledInitLib = false; // the module's glue reported in while it was loaded
+    HINSTANCE initLibInstance = nullptr;
+};
+
+// Held modifier keys for pressKey.
+enum KeyModifier { MOD_NONE = 0, MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4 };
+
+typedef bool (*InputBoxCallback)(void *id, char *str, void *usrdata);
+
+struct InputBox {
+    std::string title;
+    std::string initialText;
+    InputBoxCallback callback = nullptr;
+    void *usrdata = nullptr;
+    int vislen = 20;
+    ::Vessel *owner = nullptr; // whose callback opened it, if any
+};
+
+// What happened to the simulation's vessels, in order, for the program's log.
+struct SimEvent {
+    enum Kind { CREATED, DELETED, FOCUS } kind;
+    std::string vessel; // name; FOCUS: the new focus ("" for none)
+    double simt;
+};
+
+class HOSTAPI Simulation
+{
+public:
+    struct Impl;
+
+    // folder: the simulator's installation folder ("." for the working folder).
+    explicit Simulation(const std::string &folder = ".");
+    ~Simulation();
+    Simulation(const Simulation &) = delete;
+    Simulation &operator=(const Simulation &) = delete;
+
+    // The simulation the oapi functions act on; the last one made current, or made.
+    static Simulation *current();
+    void makeCurrent();
+
+    const std::string &folder() const;
+    // A simulator file name as a path to open from here.
+    std::string resolve(const std::string &simulatorName) const;
+
+    // Scenario. The name is a simulator file name ("Scenarios\\Demo.scn") or a path.
+    Result loadScenario(const std::string &file);
+    Result loadScenarioText(const std::string &text, const std::string &file = "<scenario>");
+    Result saveScenario(const std::string &file);
+    std::string scenarioText();                             // the whole scenario as saving would write it
+    std::vector<std::string> vesselLines(::Vessel &vessel); // the vessel's block as clbkSaveState writes it
+
+    // Vessels. Creation runs the module's start-up: ovcInit, clbkSetClassCaps, clbkLoadStateEx
+    // (with lines) or the given status, clbkPostCreation. Null on failure (the reason in *error).
+    ::Vessel *createVessel(const std::string &name, const std::string &className,
+                           const std::vector<std::string> &scenarioLines, Result *error = nullptr);
+    ::Vessel *createVessel(const std::string &name, const std::string &className, const VESSELSTATUS &status,
+                           Result *error = nullptr);
+    // Removes the vessel from the simulation at once; destroys it (ovcExit) as soon as no callback
+    // runs, at the latest at the end of the current step.
+    bool deleteVessel(::Vessel *vessel, ::Vessel *newFocus = nullptr);
+    ::Vessel *findVessel(const std::string &name) const; // without regard to case; deleted ones are not found
+    ::Vessel *vesselFromHandle(const void *handle) const; // live vessels only
+    const std::vector<::Vessel *> &vessels() const;       // creation order
+    ::Vessel *focus() const;
+    ::Vessel *setFocus(::Vessel *vessel); // gives the previous focus
+
+    // Docking: ports are defined by the scenario or a test; docking links two free ports.
+    DOCKHANDLE addDockPort(::Vessel &vessel, const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot);
+    bool dock(::Vessel &a, UINT portA, ::Vessel &b, UINT portB);
+    bool undock(::Vessel &vessel, UINT port);
+    // Attachments: links a parent's attachment point with a child's point to its parent.
+    bool attach(::Vessel &parent, ATTACHMENTHANDLE parentPoint, ::Vessel &child, ATTACHMENTHANDLE childPoint);
+    bool detach(::Vessel &parent, ATTACHMENTHANDLE parentPoint);
+
+    // Time: a fixed step. Every vessel gets clbkPreStep, the host updates states, every vessel
+    // gets clbkPostStep. Vessels made during a step take part from the next one.
+    void step(double dt);
+    void run(double seconds, double dt);
+    double simTime() const;
+    double simStep() const;
+    double sysTime() const;
+    void setSysTime(double t);
+    double mjd() const;
+    void setMjd(double mjd);
+    double random(); // oapiRand: deterministic, in [0, 1)
+    void seedRandom(std::uint32_t seed);
+
+    // Pilot input
+    int pressKey(::Vessel &vessel, DWORD key, int modifiers = MOD_NONE);
+    int releaseKey(::Vessel &vessel, DWORD key, int modifiers = MOD_NONE);
+    void drawHud(::Vessel &vessel, int width, int height, HDC hdc, int mode = 1);
+    bool loadVC(::Vessel &vessel, int id);
+
+    // Input box: the module's open request waits here until answered or cancelled.
+    const InputBox *inputBox() const;          // null when none is open
+    bool answerInput(const std::string &text); // the callback's result; false when none is open
+    bool cancelInput();                        // false when none is open
+
+    // The debug line modules write into
+    char *debugBuffer();
+    static const int DEBUG_BUFFER_SIZE = 256;
+    std::string debugString() const;
+
+    // Modules and textures
+    const std::vector<std::unique_ptr<Module>> &modules() const;
+    const std::vector<HINSTANCE> &initLibCalls() const;
+    std::string textureName(SURFHANDLE tex) const; // empty for unknown handles
+    std::string meshName(MESHHANDLE mesh) const;
+
+    const std::vector<SimEvent> &events() const;
+    void clearEvents();
+
+    // Warnings the host gave (a module that could not be loaded, a refused request, ...)
+    const std::vector<std::string> &messages() const;
+    void addMessage(const std::string &message);
+
+    // Call logs can be switched off for long runs
+    void setCallLogging(bool on);
+    bool callLogging() const;
+
+    // Removes every vessel (ovcExit each) and unloads the modules.
+    void clear();
+
+    Impl &impl() { return *impl_; }
+    const Impl &impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace host
+
+#endif // HOST_SIMULATION_H

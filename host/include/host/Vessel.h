@@ -1,0 +1,239 @@
+// Vessel.h: the host's own record of one vessel: everything a module defined and the state the host keeps.
+//
+// VESSEL holds a pointer to this record; OBJHANDLE is its address. Elements a module gets handles to
+// (thrusters, groups, propellants, ...) live in deques, so their addresses stay fixed as more are added.
+#ifndef HOST_VESSEL_H
+#define HOST_VESSEL_H
+
+#include <deque>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "OrbiterAPI.h"
+#include "host/CallLog.h"
+#include "host/HostApi.h"
+
+class VESSEL;
+class VESSEL2;
+class Vessel;
+
+namespace host
+{
+
+class Simulation;
+struct Module;
+struct LoadStatus;
+
+struct Airfoil {
+    AIRFOIL_ORIENTATION orientation;
+    VECTOR3 ref;
+    AirfoilCoeffFuncEx coeffFunc;
+    void *context;
+    double c, S, A;
+};
+
+struct ControlSurface {
+    AIRCTRL_TYPE type;
+    double area, dCl;
+    VECTOR3 ref;
+    int axis;
+    UINT anim;
+    double level;
+};
+
+// The module owns the drag value; the host reads it through the pointer every step.
+struct DragElement {
+    const double *drag;
+    double factor;
+    VECTOR3 ref;
+};
+
+struct MeshEntry {
+    MESHHANDLE handle; // null when added by name
+    std::string name;  // the mesh's name, also for meshes added by handle
+    bool hasOffset;
+    VECTOR3 offset;
+    WORD visibility;
+};
+
+struct Propellant {
+    double maxMass, mass, efficiency;
+};
+
+struct Thruster {
+    VECTOR3 pos, dir;
+    double maxThrust;
+    Propellant *propellant;
+    double isp0, ispRef, pRef;
+    double level;
+};
+
+struct ThrusterGroup {
+    THGROUP_TYPE type;
+    std::vector<Thruster *> thrusters; // a copy of the module's array
+};
+
+struct Exhaust {
+    Thruster *thruster;
+    double lscale, wscale;
+    SURFHANDLE tex;
+};
+
+struct ExhaustStream {
+    Thruster *thruster;
+    bool hasPos;
+    VECTOR3 pos;
+    bool hasSpec;
+    PARTICLESTREAMSPEC spec; // a copy: the module may reuse its structure
+};
+
+struct AnimationComponent {
+    UINT anim;
+    double state0, state1;
+    MGROUP_TRANSFORM *transform; // kept by reference: the module keeps it alive
+    AnimationComponent *parent;
+};
+
+struct Animation {
+    double initialState;
+    double state;
+    std::vector<AnimationComponent *> components;
+};
+
+struct Attachment {
+    bool toParent;
+    VECTOR3 pos, dir, rot;
+    std::string id;
+    bool loose;
+    ::Vessel *attached;
+};
+
+struct Dock {
+    VECTOR3 pos, dir, rot;
+    ::Vessel *docked;
+};
+
+struct CockpitDirection {
+    double polar, azimuth;
+    bool transition;
+};
+
+struct VcMfd {
+    int mfd;
+    VCMFDSPEC spec;
+};
+
+// Where and how a vessel is: landed on a body or in free flight. The host keeps simple
+// Cartesian globals: a vessel's global position is its rpos in one fixed frame.
+struct VesselState {
+    bool landed = true;
+    std::string body = "Earth";
+    VECTOR3 rpos = {{0, 0, 0}};
+    VECTOR3 rvel = {{0, 0, 0}};
+    VECTOR3 arot = {{0, 0, 0}}; // Euler angles [rad]
+    VECTOR3 vrot = {{0, 0, 0}}; // angular velocity [rad/s]
+    MATRIX3 rotation = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    double longitude = 0, latitude = 0, heading = 0; // landed [rad]
+    double altitude = 0;                             // landed: height of the centre of gravity [m]
+};
+
+} // namespace host
+
+// The simulator's record of one vessel.
+class HOSTAPI Vessel
+{
+public:
+    Vessel(host::Simulation &sim, const std::string &name, const std::string &className);
+    Vessel(const Vessel &) = delete;
+    Vessel &operator=(const Vessel &) = delete;
+
+    host::Simulation &sim;
+    std::string name;
+    std::string className;
+    host::Module *module = nullptr;
+    VESSEL *iface = nullptr;      // what the module's ovcInit returned
+    VESSEL2 *callbacks = nullptr; // the same object seen as VESSEL2; null for a plain VESSEL
+    int flightModel = 1;
+    bool deleted = false;                // removed from the simulation, destroyed at the next safe point
+    host::LoadStatus *loading = nullptr; // while the scenario block is read
+
+    // Class capabilities, as the setters left them
+    double size = 0;
+    double emptyMass = 0;
+    double cw[4] = {0, 0, 0, 0}; // z pos, z neg, x, y
+    double wingAspect = 0;
+    double wingEffectiveness = 0;
+    VECTOR3 crossSections = {{0, 0, 0}};
+    VECTOR3 rotDrag = {{0, 0, 0}};
+    double pitchMomentScale = 0;
+    bool pitchMomentScaleSet = false;
+    double bankMomentScale = 0;
+    bool bankMomentScaleSet = false;
+    VECTOR3 pmi = {{0, 0, 0}};
+    double trimScale = 0;
+    VECTOR3 cameraOffset = {{0, 0, 0}};
+    VECTOR3 cameraDefaultDirection = {{0, 0, 1}};
+    VECTOR3 cameraShiftRange[3] = {{{0, 0, 0}}, {{0, 0, 0}}, {{0, 0, 0}}}; // forward, left, right
+    VECTOR3 touchdownPoints[3] = {{{0, 0, 0}}, {{0, 0, 0}}, {{0, 0, 0}}};
+    bool touchdownPointsSet = false;
+    bool transponder = false;
+
+    std::deque<host::Airfoil> airfoils;
+    std::deque<host::ControlSurface> controlSurfaces;
+    std::deque<host::DragElement> dragElements;
+    std::vector<BEACONLIGHTSPEC *> beacons; // the module's structures, read where they are
+    std::deque<host::MeshEntry> meshes;
+    std::deque<host::Propellant> propellants;
+    std::deque<host::Thruster> thrusters;
+    std::deque<host::ThrusterGroup> thrusterGroups;
+    std::deque<host::Exhaust> exhausts;
+    std::deque<host::ExhaustStream> exhaustStreams;
+    std::deque<host::Animation> animations;
+    std::deque<host::AnimationComponent> animationComponents;
+    std::deque<host::Attachment> attachments;
+    std::deque<host::Dock> docks;
+
+    host::VesselState state;
+
+    // Cockpit registrations
+    bool vcNeighboursSet = false;
+    int vcNeighbours[4] = {0, 0, 0, 0}; // left, right, top, bottom
+    std::vector<host::VcMfd> vcMfds;
+    std::vector<host::CockpitDirection> cockpitDirections; // every oapiCameraSetCockpitDir, in order
+    int standardHudDraws = 0;                              // how often the base clbkDrawHUD ran
+
+    // Every call the module made on this vessel, in order
+    std::vector<host::CallRecord> calls;
+
+    // Lines of the vessel's scenario block the default parser did not know
+    std::vector<std::string> ignoredLines;
+
+    // Lookups that tests and the host use
+    host::ThrusterGroup *group(THGROUP_TYPE type);
+    int thrusterIndex(const void *th) const;
+    int propellantIndex(const void *ph) const;
+    int animationComponentIndex(const void *ac) const;
+    bool ownsThruster(const void *th) const { return thrusterIndex(th) >= 0; }
+    bool ownsPropellant(const void *ph) const { return propellantIndex(ph) >= 0; }
+    host::Attachment *attachment(const void *ah);
+    host::Dock *dock(const void *dh);
+    std::vector<host::Attachment *> attachmentsOf(bool toParent);
+
+    // Pilot input: sets every thruster of the group, even those with no thrust. False when
+    // the vessel has no such group.
+    bool setGroupLevel(THGROUP_TYPE type, double level);
+    double groupLevel(THGROUP_TYPE type);
+
+    double totalMass() const;
+
+    void setRotation(const MATRIX3 &R); // also keeps arot in step
+    void setEulerAngles(const VECTOR3 &arot);
+
+    void log(const char *name, std::initializer_list<double> args = {},
+             const std::string &text = std::string());
+    void log(const char *name, const std::vector<double> &args, const std::string &text = std::string());
+};
+
+#endif // HOST_VESSEL_H

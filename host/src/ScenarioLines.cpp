@@ -1,0 +1,193 @@
+// ScenarioLines.cpp: the default lines of a vessel's scenario block (STATUS, POS, RPOS, PRPLEVEL, ...).
+#include "ScenarioLines.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "TextUtil.h"
+
+namespace host
+{
+
+static const double EARTH_RADIUS = 6371010.0; // [m]
+
+VECTOR3 surfacePosition(double longitude, double latitude, double altitude)
+{
+    return _V(longitude * EARTH_RADIUS * cos(latitude), altitude, latitude * EARTH_RADIUS);
+}
+
+static bool readNumbers(std::istringstream &in, double *out, int n)
+{
+    for (int i = 0; i < n; i++) {
+        std::string tok;
+        if (!(in >> tok)) return false;
+        char *end = nullptr;
+        out[i] = strtod(tok.c_str(), &end);
+        if (end == tok.c_str() || *end || !std::isfinite(out[i])) return false;
+    }
+    return true;
+}
+
+// "0:0.5 1:1.0": index and level pairs; a malformed pair ends the list.
+static bool readIndexedLevels(std::istringstream &in, std::vector<std::pair<int, double>> &out)
+{
+    std::string tok;
+    bool any = false;
+    while (in >> tok) {
+        size_t colon = tok.find(':');
+        if (colon == std::string::npos) return any;
+        char *end = nullptr;
+        long idx = strtol(tok.c_str(), &end, 10);
+        if (end != tok.c_str() + colon || idx < 0 || idx > 100000) return any;
+        double level = strtod(tok.c_str() + colon + 1, &end);
+        if (*end || !std::isfinite(level)) return any;
+        out.push_back(std::make_pair((int)idx, level));
+        any = true;
+    }
+    return any;
+}
+
+bool parseDefaultLine(const std::string &line, LoadStatus &status)
+{
+    std::istringstream in(line);
+    std::string key;
+    if (!(in >> key)) return false;
+    key = upper(key);
+    VesselState &s = status.state;
+    double v[3];
+    if (key == "STATUS") {
+        std::string mode, body;
+        if (!(in >> mode)) return false;
+        mode = upper(mode);
+        if (mode == "LANDED")
+            s.landed = true;
+        else if (mode == "ORBITING" || mode == "FLYING")
+            s.landed = false;
+        else
+            return false;
+        if (in >> body) s.body = body;
+        return true;
+    }
+    if (key == "POS" && readNumbers(in, v, 2)) {
+        s.longitude = v[0] * RAD;
+        s.latitude = v[1] * RAD;
+        return true;
+    }
+    if (key == "HEADING" && readNumbers(in, v, 1)) {
+        s.heading = v[0] * RAD;
+        return true;
+    }
+    if (key == "ALT" && readNumbers(in, v, 1)) {
+        s.altitude = v[0];
+        return true;
+    }
+    if (key == "RPOS" && readNumbers(in, v, 3)) {
+        s.rpos = _V(v[0], v[1], v[2]);
+        status.hasRpos = true;
+        return true;
+    }
+    if (key == "RVEL" && readNumbers(in, v, 3)) {
+        s.rvel = _V(v[0], v[1], v[2]);
+        return true;
+    }
+    if (key == "AROT" && readNumbers(in, v, 3)) {
+        s.arot = _V(v[0] * RAD, v[1] * RAD, v[2] * RAD);
+        return true;
+    }
+    if (key == "VROT" && readNumbers(in, v, 3)) {
+        s.vrot = _V(v[0] * RAD, v[1] * RAD, v[2] * RAD);
+        return true;
+    }
+    if (key == "FUEL" && readNumbers(in, v, 1)) {
+        status.hasFuel = true;
+        status.fuel = v[0];
+        return true;
+    }
+    if (key == "PRPLEVEL") return readIndexedLevels(in, status.propellantLevels);
+    if (key == "THLEVEL") return readIndexedLevels(in, status.thrusterLevels);
+    return false;
+}
+
+static double proportion(double x)
+{
+    if (!(x > 0)) return 0;
+    return x > 1 ? 1 : x;
+}
+
+void applyLoadStatus(::Vessel &v, const LoadStatus &status)
+{
+    v.state = status.state;
+    VesselState &s = v.state;
+    if (s.landed) {
+        if (!status.hasRpos) s.rpos = surfacePosition(s.longitude, s.latitude, s.altitude);
+        s.rvel = _V(0, 0, 0);
+        s.vrot = _V(0, 0, 0);
+        double c = cos(s.heading), sn = sin(s.heading);
+        v.setRotation(_M(c, 0, sn, 0, 1, 0, -sn, 0, c));
+    } else {
+        v.setEulerAngles(s.arot);
+    }
+    if (status.hasFuel && !v.propellants.empty())
+        v.propellants[0].mass = proportion(status.fuel) * v.propellants[0].maxMass;
+    for (const auto &pl : status.propellantLevels)
+        if (pl.first < (int)v.propellants.size())
+            v.propellants[pl.first].mass = proportion(pl.second) * v.propellants[pl.first].maxMass;
+    for (const auto &tl : status.thrusterLevels)
+        if (tl.first < (int)v.thrusters.size()) v.thrusters[tl.first].level = proportion(tl.second);
+}
+
+void applyStatus(::Vessel &v, const VESSELSTATUS &status)
+{
+    VesselState &s = v.state;
+    s.landed = status.status == 1;
+    s.rpos = status.rpos; // the caller's global position, also when landed
+    if (s.landed) {
+        s.longitude = status.vdata[0].x;
+        s.latitude = status.vdata[0].y;
+        s.heading = status.vdata[0].z;
+        s.altitude = status.vrot.x;
+        s.rvel = _V(0, 0, 0);
+        s.vrot = _V(0, 0, 0);
+        double c = cos(s.heading), sn = sin(s.heading);
+        v.setRotation(_M(c, 0, sn, 0, 1, 0, -sn, 0, c));
+    } else {
+        s.rvel = status.rvel;
+        s.vrot = status.vrot;
+        v.setEulerAngles(status.arot);
+    }
+    if (!v.propellants.empty() && status.fuel >= 0 && status.fuel <= 1)
+        v.propellants[0].mass = status.fuel * v.propellants[0].maxMass;
+}
+
+std::vector<std::string> defaultStateLines(const ::Vessel &v)
+{
+    std::vector<std::string> lines;
+    const VesselState &s = v.state;
+    if (s.landed) {
+        lines.push_back("STATUS Landed " + s.body);
+        lines.push_back(format("POS %0.7f %0.7f", s.longitude * DEG, s.latitude * DEG));
+        lines.push_back(format("HEADING %0.2f", s.heading * DEG));
+        if (s.altitude != 0) lines.push_back(format("ALT %0.3f", s.altitude));
+    } else {
+        lines.push_back("STATUS Orbiting " + s.body);
+        lines.push_back(format("RPOS %0.3f %0.3f %0.3f", s.rpos.x, s.rpos.y, s.rpos.z));
+        lines.push_back(format("RVEL %0.4f %0.4f %0.4f", s.rvel.x, s.rvel.y, s.rvel.z));
+        lines.push_back(format("AROT %0.4f %0.4f %0.4f", s.arot.x * DEG, s.arot.y * DEG, s.arot.z * DEG));
+        lines.push_back(format("VROT %0.4f %0.4f %0.4f", s.vrot.x * DEG, s.vrot.y * DEG, s.vrot.z * DEG));
+    }
+    std::string prp;
+    for (size_t i = 0; i < v.propellants.size(); i++) {
+        const Propellant &p = v.propellants[i];
+        if (p.maxMass > 0 && p.mass > 0) prp += format(" %d:%0.6f", (int)i, p.mass / p.maxMass);
+    }
+    if (!prp.empty()) lines.push_back("PRPLEVEL" + prp);
+    std::string thl;
+    for (size_t i = 0; i < v.thrusters.size(); i++)
+        if (v.thrusters[i].level != 0) thl += format(" %d:%0.6f", (int)i, v.thrusters[i].level);
+    if (!thl.empty()) lines.push_back("THLEVEL" + thl);
+    return lines;
+}
+
+} // namespace host

@@ -1,0 +1,107 @@
+// SimulationImpl.h: the inside of host::Simulation, shared by the host's own source files.
+#ifndef HOST_SIMULATIONIMPL_H
+#define HOST_SIMULATIONIMPL_H
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/Simulation.h"
+
+namespace host
+{
+
+// What a FILEHANDLE given to a module points at. The kind is checked before use, so a
+// handle of the wrong sort (or a stray pointer the host never gave out) is refused.
+struct FileCursor {
+    enum Kind { CONFIG, SCENARIO_READ, SCENARIO_WRITE } kind;
+    explicit FileCursor(Kind k) : kind(k) {}
+    // CONFIG: the class file's lines; SCENARIO_READ: the vessel's block; SCENARIO_WRITE: lines written
+    std::vector<std::string> lines;
+    size_t next = 0;
+    std::string current; // the line handed out last, writable by the module
+};
+
+// The state a scenario block builds while it is read; applied once the module's reading ends.
+struct LoadStatus {
+    VesselState state;
+    bool hasRpos = false;
+    bool hasFuel = false;
+    double fuel = 0;
+    std::vector<std::pair<int, double>> propellantLevels;
+    std::vector<std::pair<int, double>> thrusterLevels;
+};
+
+struct Body {
+    std::string name;
+};
+
+struct Simulation::Impl {
+    std::string folder;
+    std::vector<std::unique_ptr<::Vessel>> records; // every record not yet destroyed
+    std::vector<::Vessel *> live;                   // in the simulation, creation order
+    ::Vessel *focus = nullptr;
+    std::vector<std::unique_ptr<Module>> modules;
+    std::vector<HINSTANCE> initLibCalls;
+    Module *loading = nullptr; // the module being loaded, for InitLib
+
+    double simt = 0, simdt = 0, mjd = 51544.5, systime = 0;
+    std::uint32_t rng = 0x2545F491u;
+    int callbackDepth = 0;
+    std::vector<::Vessel *> active; // vessels whose callbacks are running, innermost last
+    bool inStep = false;
+
+    char debug[DEBUG_BUFFER_SIZE] = {0};
+    bool hasInputBox = false;
+    InputBox inputBox;
+
+    std::set<const void *> cursors;
+    Body earth{"Earth"};
+
+    std::vector<SimEvent> events;
+    Scenario scenario; // the descriptive parts of the scenario last loaded, for saving
+    std::vector<std::string> messages;
+    bool callLogging = true;
+
+    // The vessel a call without a vessel argument belongs to: the one whose callback runs.
+    ::Vessel *contextVessel() const { return active.empty() ? nullptr : active.back(); }
+    ::Vessel *anyRecord(const void *handle) const; // also vessels awaiting destruction
+    void reap();                                   // destroys deleted vessels when safe
+    void destroy(::Vessel *vessel);
+    Result loadModule(const std::string &className, Module *&module);
+};
+
+// Marks a module callback running on a vessel: calls are logged against it and deletion waits.
+class CallbackScope
+{
+public:
+    CallbackScope(Simulation::Impl &impl, ::Vessel *vessel) : impl_(impl)
+    {
+        impl_.callbackDepth++;
+        impl_.active.push_back(vessel);
+    }
+    ~CallbackScope()
+    {
+        impl_.active.pop_back();
+        impl_.callbackDepth--;
+        if (impl_.callbackDepth == 0 && !impl_.inStep) impl_.reap();
+    }
+    CallbackScope(const CallbackScope &) = delete;
+    CallbackScope &operator=(const CallbackScope &) = delete;
+
+private:
+    Simulation::Impl &impl_;
+};
+
+// Helpers shared by the oapi functions and the VESSEL methods
+Simulation::Impl *currentImpl();
+FileCursor *cursorOf(FILEHANDLE f, FileCursor::Kind kind);
+::Vessel *createScenarioVessel(Simulation &sim, const ScenarioShip &ship, Result &error);
+void logContext(const char *name, std::initializer_list<double> args = {},
+                const std::string &text = std::string());
+
+} // namespace host
+
+#endif // HOST_SIMULATIONIMPL_H

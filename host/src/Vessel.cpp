@@ -1,0 +1,116 @@
+// Vessel.cpp: lookups and bookkeeping of the host's vessel record.
+#include "host/Vessel.h"
+
+#include <cmath>
+
+#include "SimulationImpl.h"
+
+Vessel::Vessel(host::Simulation &s, const std::string &n, const std::string &c)
+    : sim(s), name(n), className(c)
+{
+}
+
+host::ThrusterGroup *Vessel::group(THGROUP_TYPE type)
+{
+    for (host::ThrusterGroup &g : thrusterGroups)
+        if (g.type == type) return &g;
+    return nullptr;
+}
+
+template <typename T> static int indexIn(const std::deque<T> &items, const void *p)
+{
+    if (!p) return -1;
+    for (size_t i = 0; i < items.size(); i++)
+        if (&items[i] == p) return (int)i;
+    return -1;
+}
+
+int Vessel::thrusterIndex(const void *th) const
+{
+    return indexIn(thrusters, th);
+}
+int Vessel::propellantIndex(const void *ph) const
+{
+    return indexIn(propellants, ph);
+}
+int Vessel::animationComponentIndex(const void *ac) const
+{
+    return indexIn(animationComponents, ac);
+}
+
+host::Attachment *Vessel::attachment(const void *ah)
+{
+    int i = indexIn(attachments, ah);
+    return i < 0 ? nullptr : &attachments[i];
+}
+
+host::Dock *Vessel::dock(const void *dh)
+{
+    int i = indexIn(docks, dh);
+    return i < 0 ? nullptr : &docks[i];
+}
+
+std::vector<host::Attachment *> Vessel::attachmentsOf(bool toParent)
+{
+    std::vector<host::Attachment *> list;
+    for (host::Attachment &a : attachments)
+        if (a.toParent == toParent) list.push_back(&a);
+    return list;
+}
+
+bool Vessel::setGroupLevel(THGROUP_TYPE type, double level)
+{
+    host::ThrusterGroup *g = group(type);
+    if (!g) return false;
+    for (host::Thruster *th : g->thrusters)
+        th->level = level;
+    return true;
+}
+
+double Vessel::groupLevel(THGROUP_TYPE type)
+{
+    host::ThrusterGroup *g = group(type);
+    return (g && !g->thrusters.empty()) ? g->thrusters.front()->level : 0.0;
+}
+
+double Vessel::totalMass() const
+{
+    double m = emptyMass;
+    for (const host::Propellant &p : propellants)
+        m += p.mass;
+    return m;
+}
+
+// R = Rx(a.x) · Ry(a.y) · Rz(a.z); the inverse below recovers the angles.
+void Vessel::setEulerAngles(const VECTOR3 &a)
+{
+    double cx = cos(a.x), sx = sin(a.x), cy = cos(a.y), sy = sin(a.y), cz = cos(a.z), sz = sin(a.z);
+    MATRIX3 rx = _M(1, 0, 0, 0, cx, -sx, 0, sx, cx);
+    MATRIX3 ry = _M(cy, 0, sy, 0, 1, 0, -sy, 0, cy);
+    MATRIX3 rz = _M(cz, -sz, 0, sz, cz, 0, 0, 0, 1);
+    state.rotation = mul(mul(rx, ry), rz);
+    state.arot = a;
+}
+
+void Vessel::setRotation(const MATRIX3 &R)
+{
+    state.rotation = R;
+    // From R = Rx·Ry·Rz: m13 = sin(b), m23 = -sin(a)cos(b), m33 = cos(a)cos(b), m12 = -cos(b)sin(c), m11 =
+    // cos(b)cos(c)
+    double b = asin(R.m13 > 1 ? 1 : (R.m13 < -1 ? -1 : R.m13));
+    double a = atan2(-R.m23, R.m33);
+    double c = atan2(-R.m12, R.m11);
+    state.arot = _V(a, b, c);
+}
+
+void Vessel::log(const char *callName, std::initializer_list<double> args, const std::string &text)
+{
+    if (!sim.callLogging()) return;
+    calls.push_back(host::CallRecord{callName, std::vector<double>(args), text});
+}
+
+void Vessel::log(const char *callName, const std::vector<double> &args, const std::string &text)
+{
+    if (!sim.callLogging()) return;
+    calls.push_back(host::CallRecord{callName, args, text});
+}

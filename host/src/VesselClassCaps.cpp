@@ -1,0 +1,231 @@
+// VesselClassCaps.cpp: VESSEL's class capability setters, aerodynamics, beacons and meshes.
+#include "SimulationImpl.h"
+#include "VesselAPI.h"
+
+void VESSEL::SetSize(double size) const
+{
+    if (!vessel) return;
+    vessel->log("SetSize", {size});
+    vessel->size = size;
+}
+
+double VESSEL::GetSize() const
+{
+    if (!vessel) return 0;
+    vessel->log("GetSize");
+    return vessel->size;
+}
+
+void VESSEL::SetEmptyMass(double m) const
+{
+    if (!vessel) return;
+    vessel->log("SetEmptyMass", {m});
+    vessel->emptyMass = m;
+}
+
+double VESSEL::GetEmptyMass() const
+{
+    if (!vessel) return 0;
+    vessel->log("GetEmptyMass");
+    return vessel->emptyMass;
+}
+
+double VESSEL::GetMass() const
+{
+    if (!vessel) return 0;
+    vessel->log("GetMass");
+    return vessel->totalMass();
+}
+
+void VESSEL::SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) const
+{
+    if (!vessel) return;
+    vessel->log("SetCW", {cw_z_pos, cw_z_neg, cw_x, cw_y});
+    vessel->cw[0] = cw_z_pos;
+    vessel->cw[1] = cw_z_neg;
+    vessel->cw[2] = cw_x;
+    vessel->cw[3] = cw_y;
+}
+
+void VESSEL::SetWingAspect(double aspect) const
+{
+    if (!vessel) return;
+    vessel->log("SetWingAspect", {aspect});
+    vessel->wingAspect = aspect;
+}
+
+void VESSEL::SetWingEffectiveness(double eff) const
+{
+    if (!vessel) return;
+    vessel->log("SetWingEffectiveness", {eff});
+    vessel->wingEffectiveness = eff;
+}
+
+void VESSEL::SetCrossSections(const VECTOR3 &cs) const
+{
+    if (!vessel) return;
+    vessel->log("SetCrossSections", {cs.x, cs.y, cs.z});
+    vessel->crossSections = cs;
+}
+
+void VESSEL::SetRotDrag(const VECTOR3 &rd) const
+{
+    if (!vessel) return;
+    vessel->log("SetRotDrag", {rd.x, rd.y, rd.z});
+    vessel->rotDrag = rd;
+}
+
+void VESSEL::SetPitchMomentScale(double scale) const
+{
+    if (!vessel) return;
+    vessel->log("SetPitchMomentScale", {scale});
+    vessel->pitchMomentScale = scale;
+    vessel->pitchMomentScaleSet = true;
+}
+
+void VESSEL::SetBankMomentScale(double scale) const
+{
+    if (!vessel) return;
+    vessel->log("SetBankMomentScale", {scale});
+    vessel->bankMomentScale = scale;
+    vessel->bankMomentScaleSet = true;
+}
+
+void VESSEL::SetPMI(const VECTOR3 &pmi) const
+{
+    if (!vessel) return;
+    vessel->log("SetPMI", {pmi.x, pmi.y, pmi.z});
+    vessel->pmi = pmi;
+}
+
+void VESSEL::SetTrimScale(double scale) const
+{
+    if (!vessel) return;
+    vessel->log("SetTrimScale", {scale});
+    vessel->trimScale = scale;
+}
+
+void VESSEL::SetCameraOffset(const VECTOR3 &co) const
+{
+    if (!vessel) return;
+    vessel->log("SetCameraOffset", {co.x, co.y, co.z});
+    vessel->cameraOffset = co;
+}
+
+void VESSEL::SetCameraDefaultDirection(const VECTOR3 &cd) const
+{
+    if (!vessel) return;
+    vessel->log("SetCameraDefaultDirection", {cd.x, cd.y, cd.z});
+    vessel->cameraDefaultDirection = cd;
+}
+
+void VESSEL::SetCameraShiftRange(const VECTOR3 &fpos, const VECTOR3 &lpos, const VECTOR3 &rpos) const
+{
+    if (!vessel) return;
+    vessel->log("SetCameraShiftRange",
+                {fpos.x, fpos.y, fpos.z, lpos.x, lpos.y, lpos.z, rpos.x, rpos.y, rpos.z});
+    vessel->cameraShiftRange[0] = fpos;
+    vessel->cameraShiftRange[1] = lpos;
+    vessel->cameraShiftRange[2] = rpos;
+}
+
+void VESSEL::SetTouchdownPoints(const VECTOR3 &pt1, const VECTOR3 &pt2, const VECTOR3 &pt3) const
+{
+    if (!vessel) return;
+    vessel->log("SetTouchdownPoints", {pt1.x, pt1.y, pt1.z, pt2.x, pt2.y, pt2.z, pt3.x, pt3.y, pt3.z});
+    vessel->touchdownPoints[0] = pt1;
+    vessel->touchdownPoints[1] = pt2;
+    vessel->touchdownPoints[2] = pt3;
+    vessel->touchdownPointsSet = true;
+}
+
+void VESSEL::EnableTransponder(bool enable) const
+{
+    if (!vessel) return;
+    vessel->log("EnableTransponder", {enable ? 1.0 : 0.0});
+    vessel->transponder = enable;
+}
+
+AIRFOILHANDLE VESSEL::CreateAirfoil3(AIRFOIL_ORIENTATION align, const VECTOR3 &ref, AirfoilCoeffFuncEx cf,
+                                     void *context, double c, double S, double A) const
+{
+    if (!vessel) return nullptr;
+    vessel->log("CreateAirfoil3", {(double)align, ref.x, ref.y, ref.z, c, S, A});
+    vessel->airfoils.push_back(host::Airfoil{align, ref, cf, context, c, S, A});
+    return &vessel->airfoils.back();
+}
+
+void VESSEL::CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3 &ref, int axis,
+                                  UINT anim) const
+{
+    if (!vessel) return;
+    vessel->log("CreateControlSurface", {(double)type, area, dCl, ref.x, ref.y, ref.z, (double)axis,
+                                         anim == (UINT)-1 ? -1.0 : (double)anim});
+    vessel->controlSurfaces.push_back(host::ControlSurface{type, area, dCl, ref, axis, anim, 0.0});
+}
+
+void VESSEL::SetControlSurfaceLevel(AIRCTRL_TYPE type, double level) const
+{
+    if (!vessel) return;
+    vessel->log("SetControlSurfaceLevel", {(double)type, level});
+    for (host::ControlSurface &cs : vessel->controlSurfaces)
+        if (cs.type == type) cs.level = level;
+}
+
+double VESSEL::GetControlSurfaceLevel(AIRCTRL_TYPE type) const
+{
+    if (!vessel) return 0;
+    vessel->log("GetControlSurfaceLevel", {(double)type});
+    for (const host::ControlSurface &cs : vessel->controlSurfaces)
+        if (cs.type == type) return cs.level;
+    return 0;
+}
+
+void VESSEL::CreateVariableDragElement(const double *drag, double factor, const VECTOR3 &ref) const
+{
+    if (!vessel) return;
+    vessel->log("CreateVariableDragElement", {drag ? *drag : 0.0, factor, ref.x, ref.y, ref.z});
+    vessel->dragElements.push_back(host::DragElement{drag, factor, ref});
+}
+
+void VESSEL::AddBeacon(BEACONLIGHTSPEC *bs)
+{
+    if (!vessel) return;
+    vessel->log("AddBeacon", {bs ? (double)bs->shape : -1.0, bs ? bs->size : 0.0, bs ? bs->falloff : 0.0,
+                              bs ? bs->period : 0.0, bs ? bs->duration : 0.0, bs ? bs->tofs : 0.0,
+                              bs ? (bs->active ? 1.0 : 0.0) : 0.0});
+    if (bs) vessel->beacons.push_back(bs);
+}
+
+UINT VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3 *ofs) const
+{
+    if (!vessel) return 0;
+    std::string name = vessel->sim.meshName(hMesh);
+    if (ofs)
+        vessel->log("AddMesh", {ofs->x, ofs->y, ofs->z}, name);
+    else
+        vessel->log("AddMesh", {}, name);
+    vessel->meshes.push_back(
+        host::MeshEntry{hMesh, name, ofs != nullptr, ofs ? *ofs : _V(0, 0, 0), MESHVIS_EXTERNAL});
+    return (UINT)(vessel->meshes.size() - 1);
+}
+
+UINT VESSEL::AddMesh(const char *meshname, const VECTOR3 *ofs) const
+{
+    if (!vessel) return 0;
+    std::string name = meshname ? meshname : "";
+    if (ofs)
+        vessel->log("AddMesh", {ofs->x, ofs->y, ofs->z}, name);
+    else
+        vessel->log("AddMesh", {}, name);
+    vessel->meshes.push_back(
+        host::MeshEntry{nullptr, name, ofs != nullptr, ofs ? *ofs : _V(0, 0, 0), MESHVIS_EXTERNAL});
+    return (UINT)(vessel->meshes.size() - 1);
+}
+
+void VESSEL::SetMeshVisibilityMode(UINT idx, WORD mode) const
+{
+    if (!vessel) return;
+    vessel->log("SetMeshVisibilityMode", {(double)idx, (double)mode});
+    if (idx < vessel->meshes.size()) vessel->meshes[idx].visibility = mode;
+}

@@ -1,0 +1,130 @@
+// VesselFrames.cpp: VESSEL's identity, status and frame conversions.
+#include <cmath>
+#include <cstring>
+
+#include "ScenarioLines.h"
+#include "VesselAPI.h"
+
+using host::VesselState;
+
+static char noName[1] = {0};
+
+VESSEL::VESSEL(OBJHANDLE hVessel, int fmodel) : vessel(nullptr), flightmodel((short)fmodel), version(0)
+{
+    host::Simulation::Impl *impl = host::currentImpl();
+    ::Vessel *v = impl ? impl->anyRecord(hVessel) : nullptr;
+    if (!v) return; // not a handle the host gave out: the interface stays inert
+    vessel = v;
+    v->iface = this;
+}
+
+const OBJHANDLE VESSEL::GetHandle() const
+{
+    if (vessel) vessel->log("GetHandle");
+    return (OBJHANDLE)vessel;
+}
+
+char *VESSEL::GetName() const
+{
+    if (!vessel) return noName;
+    vessel->log("GetName");
+    return &vessel->name[0];
+}
+
+char *VESSEL::GetClassName() const
+{
+    if (!vessel) return noName;
+    vessel->log("GetClassName");
+    return &vessel->className[0];
+}
+
+int VESSEL::GetFlightModel() const
+{
+    if (vessel) vessel->log("GetFlightModel", {(double)flightmodel});
+    return flightmodel;
+}
+
+void VESSEL::GetStatus(VESSELSTATUS &status) const
+{
+    memset(&status, 0, sizeof(status));
+    if (!vessel) return;
+    vessel->log("GetStatus");
+    const VesselState &s = vessel->state;
+    status.rpos = s.rpos;
+    status.rvel = s.rvel;
+    status.arot = s.arot;
+    status.vrot = s.landed ? _V(s.altitude, 0, 0) : s.vrot;
+    status.fuel = vessel->propellants.empty() || vessel->propellants[0].maxMass <= 0
+                      ? 0.0
+                      : vessel->propellants[0].mass / vessel->propellants[0].maxMass;
+    status.eng_main = vessel->groupLevel(THGROUP_MAIN);
+    status.eng_hovr = vessel->groupLevel(THGROUP_HOVER);
+    host::Simulation::Impl &impl = vessel->sim.impl();
+    status.rbody = (OBJHANDLE)&impl.earth;
+    status.base = nullptr;
+    status.port = 0;
+    status.status = s.landed ? 1 : 0;
+    status.vdata[0] = _V(s.longitude, s.latitude, s.heading);
+}
+
+void VESSEL::DefSetState(const VESSELSTATUS *status) const
+{
+    if (!vessel || !status) return;
+    vessel->log("DefSetState", {(double)status->status});
+    host::applyStatus(*vessel, *status);
+}
+
+void VESSEL::GetAngularVel(VECTOR3 &avel) const
+{
+    avel = _V(0, 0, 0);
+    if (!vessel) return;
+    vessel->log("GetAngularVel");
+    avel = vessel->state.landed ? _V(0, 0, 0) : vessel->state.vrot;
+}
+
+void VESSEL::GetRotationMatrix(MATRIX3 &R) const
+{
+    R = _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
+    if (!vessel) return;
+    vessel->log("GetRotationMatrix");
+    R = vessel->state.rotation;
+}
+
+void VESSEL::SetRotationMatrix(const MATRIX3 &R) const
+{
+    if (!vessel) return;
+    vessel->log("SetRotationMatrix", {R.m11, R.m12, R.m13, R.m21, R.m22, R.m23, R.m31, R.m32, R.m33});
+    vessel->setRotation(R);
+}
+
+void VESSEL::GlobalRot(const VECTOR3 &rloc, VECTOR3 &rglob) const
+{
+    rglob = rloc;
+    if (!vessel) return;
+    vessel->log("GlobalRot", {rloc.x, rloc.y, rloc.z});
+    rglob = mul(vessel->state.rotation, rloc);
+}
+
+void VESSEL::Local2Rel(const VECTOR3 &local, VECTOR3 &rel) const
+{
+    rel = local;
+    if (!vessel) return;
+    vessel->log("Local2Rel", {local.x, local.y, local.z});
+    rel = mul(vessel->state.rotation, local) + vessel->state.rpos;
+}
+
+void VESSEL::Global2Local(const VECTOR3 &global, VECTOR3 &local) const
+{
+    local = global;
+    if (!vessel) return;
+    vessel->log("Global2Local", {global.x, global.y, global.z});
+    local = tmul(vessel->state.rotation, global - vessel->state.rpos);
+}
+
+void VESSEL::GetGlobalPos(VECTOR3 &pos) const
+{
+    pos = _V(0, 0, 0);
+    if (!vessel) return;
+    vessel->log("GetGlobalPos");
+    pos = vessel->state.rpos;
+}
