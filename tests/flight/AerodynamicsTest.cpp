@@ -1,0 +1,150 @@
+// The wing and fin coefficient functions against the airframe's tables and the host's drag helpers.
+#include "flight/Aerodynamics.h"
+
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+namespace
+{
+
+struct Coefficients {
+    double cl, cm, cd;
+};
+
+Coefficients wing(double aoaDeg, double mach = 0.5)
+{
+    Coefficients c;
+    wingCoefficients(nullptr, aoaDeg * RAD, mach, 1e7, nullptr, &c.cl, &c.cm, &c.cd);
+    return c;
+}
+
+Coefficients side(double betaDeg, double mach = 0.5)
+{
+    Coefficients c;
+    sideCoefficients(nullptr, betaDeg * RAD, mach, 1e7, nullptr, &c.cl, &c.cm, &c.cd);
+    return c;
+}
+
+// The host's drag helpers as the simulator documents them.
+double inducedDrag(double cl, double A, double e)
+{
+    return cl * cl / (PI * A * e);
+}
+
+struct LiftCase {
+    double angleDeg;
+    double cl;
+    double cm;
+};
+
+class WingLift : public testing::TestWithParam<LiftCase>
+{
+};
+
+// The table is read one degree below the angle of attack; beyond -180 the first segment extrapolates.
+INSTANTIATE_TEST_SUITE_P(Rows, WingLift,
+                         testing::Values(LiftCase{0, -0.32 + 0.8 * 0.19, 0}, // between the -5 and 0 rows
+                                         LiftCase{1, -0.13, 0},              // exactly the 0 row
+                                         LiftCase{11, 0.82, -0.004},         // the highest lift
+                                         LiftCase{6, 0.56, -0.001},          // a row ends its segment
+                                         LiftCase{-19, -0.13, 0.03},         // the moment is 0.03, not 0.003
+                                         LiftCase{-164, -0.665, -0.008},     // -0.665 at -165
+                                         LiftCase{-180, -0.131 + 0.534 / 15, -0.015 - 0.007 / 15},
+                                         LiftCase{180, 0.295 + (-0.427) * 14.0 / 15,
+                                                  -0.003 - 0.012 * 14.0 / 15}));
+
+TEST_P(WingLift, InterpolatesTheRowsOneDegreeBelow)
+{
+    const Coefficients c = wing(GetParam().angleDeg);
+    EXPECT_NEAR(c.cl, GetParam().cl, 1e-9);
+    EXPECT_NEAR(c.cm, GetParam().cm, 1e-9);
+}
+
+TEST(WingLift, IsNotContinuousAcrossTheEnds)
+{
+    EXPECT_NEAR(wing(-180).cl, -0.0954, 5e-5);
+    EXPECT_NEAR(wing(180).cl, -0.1035, 5e-5);
+}
+
+TEST(WingLift, PeaksAtElevenDegrees)
+{
+    const double peak = wing(11).cl;
+    for (double aoa = -179.5; aoa < 180; aoa += 0.5) {
+        if (aoa == 11) continue;
+        EXPECT_LT(wing(aoa).cl, peak) << "aoa " << aoa;
+    }
+}
+
+TEST(WingDrag, AddsProfileInducedAndWaveTerms)
+{
+    // No wave drag below Mach 0.75, half the peak at 0.875, the peak 0.04 between 1.0 and 1.1.
+    for (double aoa : {1.0, 0.0, 11.0, -45.0, 120.0}) {
+        const double x = (aoa - 1) * RAD;
+        const Coefficients subsonic = wing(aoa, 0.5);
+        EXPECT_NEAR(subsonic.cd, 0.015 + 0.4 * sin(x) * sin(x) + inducedDrag(subsonic.cl, 1.5, 0.7), 1e-12)
+            << "aoa " << aoa;
+        EXPECT_NEAR(wing(aoa, 0.875).cd - subsonic.cd, 0.02, 1e-12) << "aoa " << aoa;
+        EXPECT_NEAR(wing(aoa, 1.05).cd - subsonic.cd, 0.04, 1e-12) << "aoa " << aoa;
+    }
+}
+
+struct SideCase {
+    double betaDeg;
+    double cl;
+};
+
+class SideLift : public testing::TestWithParam<SideCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SideLift,
+                         testing::Values(SideCase{0, 0}, SideCase{45, 0.3}, SideCase{-45, -0.3},
+                                         SideCase{90, 0}, SideCase{-90, 0}, SideCase{22.5, 0.15},
+                                         SideCase{135, -0.3}, SideCase{-135, 0.3}, SideCase{180, 0},
+                                         SideCase{-180, 0}, SideCase{-157.5, 0.15}));
+
+TEST_P(SideLift, InterpolatesTheRowsWithoutShift)
+{
+    const Coefficients c = side(GetParam().betaDeg);
+    EXPECT_NEAR(c.cl, GetParam().cl, 1e-9);
+    EXPECT_EQ(c.cm, 0.0);
+}
+
+TEST(SideDrag, HasNoSineTermAndAnEfficiencyOf0_6)
+{
+    for (double beta : {0.0, 30.0, -45.0, 100.0}) {
+        const Coefficients subsonic = side(beta, 0.5);
+        EXPECT_NEAR(subsonic.cd, 0.015 + inducedDrag(subsonic.cl, 1.5, 0.6), 1e-12) << "beta " << beta;
+        EXPECT_NEAR(side(beta, 0.875).cd - subsonic.cd, 0.02, 1e-12) << "beta " << beta;
+        EXPECT_NEAR(side(beta, 1.05).cd - subsonic.cd, 0.04, 1e-12) << "beta " << beta;
+    }
+}
+
+// The radian tables are filled on the first call and then only read: a value planted in the
+// filled table must survive later calls (a refill would overwrite it).
+TEST(RadianTables, AreFilledOnceAndThenShared)
+{
+    wing(0);
+    side(0);
+    ASSERT_TRUE(aero::wingAoaRadiansFilled);
+    ASSERT_TRUE(aero::sideBetaRadiansFilled);
+    for (int i = 0; i < aero::WING_ROWS; i++)
+        EXPECT_DOUBLE_EQ(aero::wingAoaRadians[i], aero::WING_AOA[i] * RAD);
+    for (int i = 0; i < aero::SIDE_ROWS; i++)
+        EXPECT_DOUBLE_EQ(aero::sideBetaRadians[i], aero::SIDE_BETA[i] * RAD);
+
+    const double wingRow = aero::wingAoaRadians[16];
+    const double sideRow = aero::sideBetaRadians[4];
+    aero::wingAoaRadians[16] = -7 * RAD; // moves the 0 degree row to -7 degrees
+    aero::sideBetaRadians[4] = 60 * RAD; // moves the 45 degree row to 60 degrees
+    const double plantedWing = wing(1).cl;
+    const double plantedSide = side(45).cl;
+    aero::wingAoaRadians[16] = wingRow;
+    aero::sideBetaRadians[4] = sideRow;
+
+    EXPECT_NEAR(plantedWing, -0.13 + (0.56 + 0.13) * 7.0 / 12, 1e-9);
+    EXPECT_NEAR(plantedSide, -0.3 + 0.6 * 90.0 / 105, 1e-9);
+}
+
+} // namespace
