@@ -1,0 +1,48 @@
+// PersonRecord.h: the person a walker carries, and the 104-byte exchange record it is built from.
+#pragma once
+
+// Name and mesh fields of the record: 40 bytes, text ended by a zero byte.
+const int PERSON_TEXT_SIZE = 40;
+const int EXCHANGE_RECORD_SIZE = 104;
+
+// Field offsets of the record; integers are 32-bit little-endian.
+const int RECORD_NAME_OFFSET = 0;
+const int RECORD_MESH_OFFSET = 40;
+const int RECORD_AGE_OFFSET = 80;
+const int RECORD_PULSE_OFFSET = 84;
+const int RECORD_HANDOVER_OFFSET = 88;
+const int RECORD_WEIGHT_OFFSET = 92;
+const int RECORD_EJECT_MARK_OFFSET = 100;
+
+// Written by the ship's crew client just before it creates a walker.
+#define PERSON_RECORD_FILE "config\\UMmutmp.cfg"
+
+// A person without a record: the crew client's own fall-backs for data out of range.
+const int DEFAULT_PERSON_AGE = 41;    // [years]
+const int DEFAULT_PERSON_PULSE = 60;  // [beats per minute]
+const int DEFAULT_PERSON_WEIGHT = 60; // [kg]
+const int DEFAULT_PERSON_HANDOVER = 100;
+#define DEFAULT_PERSON_MESH "ummu/ummu"
+
+struct PersonData {
+    char mesh[PERSON_TEXT_SIZE];
+    int age;
+    int pulse;
+    int handoverValue;
+    int weight;    // [kg]
+    int ejectMark; // 1: thrown out of the ship rather than stepped out
+};
+
+void setDefaultPerson(PersonData &person);
+
+// Takes the record's fields into name (PERSON_TEXT_SIZE bytes) and person. False, and nothing
+// changed, when the bytes are no record: a name or mesh without its terminating zero, or no name.
+// An empty mesh leaves the default mesh.
+bool decodePersonRecord(const unsigned char *bytes, char *name, PersonData &person);
+
+// True when the record was written for this vessel: the crew client names the vessel after the
+// record, blanks turned into "_" and perhaps a number added to make the name unique.
+bool recordNamesVessel(const char *recordName, const char *vesselName);
+
+// Reads the whole record from the file; false when it is missing or shorter than a record.
+bool readPersonRecordFile(const char *file, unsigned char *bytes);

@@ -1,0 +1,57 @@
+// Walker.cpp: the walker's set-up: person from the record, mesh, and the points for a parent.
+#include "Walker.h"
+
+#include <string.h>
+
+namespace
+{
+
+const double WALKER_SIZE = 1.0; // [m]
+const double SUIT_MASS = 60.0;  // [kg] suit and life support, besides the person's weight
+const char CARRY_POINT_ID[] = "UMmuCarry";
+// The ship's crew client looks for this id on the last of the points for a parent.
+const char DATA_POINT_ID[] = "U-Mm";
+
+} // namespace
+
+Walker::Walker(OBJHANDLE hVessel, int flightModel)
+    : VESSEL2(hVessel, flightModel), carryPoint(0), dataPoint(0), meshShown(false)
+{
+    setDefaultPerson(personData);
+}
+
+void Walker::clbkSetClassCaps(FILEHANDLE)
+{
+    SetSize(WALKER_SIZE);
+    SetEmptyMass(SUIT_MASS + DEFAULT_PERSON_WEIGHT);
+    SetPMI(_V(0.3, 0.3, 0.3));
+
+    // The record on disk may be a left-over of an earlier departure: only one written for
+    // this vessel's name is taken; a walker of a scenario then reads its own lines.
+    unsigned char bytes[EXCHANGE_RECORD_SIZE];
+    char recordName[PERSON_TEXT_SIZE];
+    PersonData fromRecord = personData;
+    if (readPersonRecordFile(PERSON_RECORD_FILE, bytes) &&
+        decodePersonRecord(bytes, recordName, fromRecord) && recordNamesVessel(recordName, GetName()))
+        personData = fromRecord;
+
+    // Someone carrying the walker holds it by its back; the data point must stay the last one.
+    carryPoint = CreateAttachment(true, _V(0, 0, -0.3), _V(0, 0, -1), _V(0, 1, 0), CARRY_POINT_ID);
+    dataPoint = CreateAttachment(true, _V(0, 0, 0), _V(0, 0, 0), _V(0, 0, 0), DATA_POINT_ID);
+}
+
+void Walker::clbkPostCreation()
+{
+    publishPerson();
+}
+
+void Walker::publishPerson()
+{
+    if (!meshShown) {
+        AddMesh(personData.mesh);
+        meshShown = true;
+    }
+    SetEmptyMass(SUIT_MASS + personData.weight);
+    SetAttachmentParams(dataPoint, _V(personData.age, personData.pulse, personData.weight), _V(0, 0, 0),
+                        _V(0, 0, 0));
+}

@@ -1,0 +1,45 @@
+// Walker.h: the vessel class "UMmu": one person outside a ship, walking, floating or thrown clear.
+//
+// Order of set-up: clbkSetClassCaps takes the person from the exchange record when the record was
+// written for this vessel, clbkLoadStateEx lets the walker's own scenario lines override it, and
+// clbkPostCreation shows the person's mesh and publishes the attachment points, whose last one
+// ("U-Mm") carries age, pulse and weight for the ship that takes the person aboard.
+#pragma once
+
+#define STRICT
+#include "Orbitersdk.h"
+
+#include "PersonRecord.h"
+
+// Playback events the walker answers; the event text names the ship.
+#define WALK_EVENT "UMMU_WALK"   // "<ship>": step into the ship's airlock
+#define PLACE_EVENT "UMMU_PLACE" // "<ship> <x> <y> <z>": stand at that offset in the ship's frame
+
+// Final: ovcExit deletes through this class, and VESSEL has no virtual destructor.
+class Walker final : public VESSEL2
+{
+public:
+    Walker(OBJHANDLE hVessel, int flightModel);
+
+    void clbkSetClassCaps(FILEHANDLE cfg) override;
+    void clbkLoadStateEx(FILEHANDLE scn, void *status) override;
+    void clbkSaveState(FILEHANDLE scn) override;
+    void clbkPostCreation() override;
+    bool clbkPlaybackEvent(double simt, double event_t, const char *event_type, const char *event) override;
+
+    const PersonData &person() const { return personData; }
+
+private:
+    void publishPerson();
+    // Moves the walker to a point given in the ship's frame, at rest relative to the ship.
+    void standBeside(VESSEL *ship, const VECTOR3 &shipLocal);
+    bool walkIntoAirlock(const char *shipName);
+    bool placeBeside(const char *event);
+    // Writes onto the host's debug line; the headless host prints it after an event.
+    void report(const char *format, const char *shipName);
+
+    PersonData personData;
+    ATTACHMENTHANDLE carryPoint;
+    ATTACHMENTHANDLE dataPoint;
+    bool meshShown;
+};
