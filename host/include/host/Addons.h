@@ -1,0 +1,51 @@
+// Addons.h: the add-ons the user activated, loaded into the process before any vessel is made, as the
+// simulator loads them. Vessel modules never load an add-on: they find it among the loaded modules
+// (GetModuleHandleA) or do without it.
+#ifndef HOST_ADDONS_H
+#define HOST_ADDONS_H
+
+#include <string>
+#include <vector>
+
+#include "host/HostApi.h"
+#include "host/Result.h"
+
+namespace host
+{
+
+class Simulation;
+
+class HOSTAPI ActiveAddons
+{
+public:
+    explicit ActiveAddons(const Simulation &sim);
+    // Unloads them, the last activated first.
+    ~ActiveAddons();
+    ActiveAddons(const ActiveAddons &) = delete;
+    ActiveAddons &operator=(const ActiveAddons &) = delete;
+
+    // Loads "Modules\<name>.dll" of the simulation's folder. Activating an active add-on again does nothing.
+    Result activate(const std::string &name);
+    // Loads an add-on module given by its path (tests keep builds of an add-on outside Modules/).
+    Result activateFile(const std::string &path);
+    // Unloads every add-on activated here.
+    void deactivateAll();
+
+    std::vector<std::string> names() const; // as activated, in order
+    bool isActive(const std::string &name) const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::string path;
+        void *library;
+    };
+    Result load(const std::string &name, const std::string &path);
+
+    const Simulation &sim_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace host
+
+#endif // HOST_ADDONS_H
