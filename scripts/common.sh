@@ -1,0 +1,46 @@
+# common.sh: what the build and test scripts share (sourced, not run).
+# Sets ROOT (the repository) and JOBS (all cores), and runs a preset's build and tests.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+# configure_and_build <preset>: configures and builds build/<preset> with every core.
+configure_and_build() {
+    local preset=$1
+    rm -f "$ROOT/build/$preset.ctest.log"  # no stale result stands in for a failed build
+    echo "== $preset: configure and build"
+    cmake --preset "$preset" -S "$ROOT" >"$ROOT/build/$preset.configure.log" 2>&1 || {
+        cat "$ROOT/build/$preset.configure.log"
+        return 1
+    }
+    cmake --build --preset "$preset" -j "$JOBS"
+}
+
+# run_tests <preset>: runs the preset's CTest suite, its output also in build/<preset>.ctest.log.
+run_tests() {
+    local preset=$1
+    echo "== $preset: tests"
+    (cd "$ROOT" && ctest --preset "$preset" -j "$JOBS" 2>&1) | tee "$ROOT/build/$preset.ctest.log"
+    return "${PIPESTATUS[0]}"
+}
+
+# closing_line <preset>: CTest's closing line of the last run, or why there is none.
+closing_line() {
+    grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$ROOT/build/$1.ctest.log" 2>/dev/null | tail -n 1 ||
+        echo "no test result"
+}
+
+# count_results <preset>: "<passed> <failed> <skipped>" of the last run.
+count_results() {
+    local log=$ROOT/build/$1.ctest.log total=0 failed=0 skipped=0 line
+    line=$(closing_line "$1")
+    if [[ $line =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+        failed=${BASH_REMATCH[1]}
+        total=${BASH_REMATCH[2]}
+        skipped=$(grep -cE '^[[:space:]]*[0-9]+ - .*\(Skipped\)$' "$log" || true)
+    fi
+    echo "$((total - failed - skipped)) $failed $skipped"
+}
+
+# The demo: the scenario and script the headless program runs, from inside sim/.
+DEMO_ARGS="--script scripts/demo.txt Scenarios/Demo.scn"
