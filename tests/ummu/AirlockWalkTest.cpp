@@ -1,0 +1,174 @@
+// AirlockWalkTest.cpp: the walk event takes a walker into a ship's airlock box only while the airlock
+// point says open with a free seat; the place event sets a walker beside a ship.
+#include "WalkerSandbox.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "VesselAPI.h"
+#include "host/PlaybackEvent.h"
+
+namespace
+{
+
+// xmin, xmax, ymin, ymax, zmin, zmax in the ship's frame [m]
+const double BOX[6] = {-1.0, 1.0, 0.5, 2.5, 3.0, 5.0};
+
+class AirlockWalk : public WalkerSandbox
+{
+protected:
+    void SetUp() override
+    {
+        WalkerSandbox::SetUp();
+        removeRecord();
+        ship = createShip("Base", _V(100, 0, 0));
+        walker = createWalker("UMmu_Bob", flightStatus(_V(130, 0, 0)));
+        ASSERT_NE(ship, nullptr);
+        ASSERT_NE(walker, nullptr);
+    }
+
+    bool walk(const std::string &shipName = "Base")
+    {
+        return host::playbackEvent(*sim, *walker, "UMMU_WALK", shipName);
+    }
+
+    // The walker's position in the ship's frame.
+    VECTOR3 walkerInShip()
+    {
+        VECTOR3 local;
+        ship->iface->Global2Local(walker->state.rpos, local);
+        return local;
+    }
+
+    bool insideBox()
+    {
+        VECTOR3 d = walkerInShip();
+        return BOX[0] < d.x && d.x < BOX[1] && BOX[2] < d.y && d.y < BOX[3] && BOX[4] < d.z && d.z < BOX[5];
+    }
+
+    ::Vessel *ship = nullptr;
+    ::Vessel *walker = nullptr;
+};
+
+struct AirlockCase {
+    double open;
+    double freeSeats;
+    bool entered;
+    const char *why; // the start of what the debug line says
+};
+
+void PrintTo(const AirlockCase &c, std::ostream *os)
+{
+    *os << "open " << c.open << ", free seats " << c.freeSeats;
+}
+
+class AirlockGate : public AirlockWalk, public ::testing::WithParamInterface<AirlockCase>
+{
+};
+
+TEST_P(AirlockGate, EntersOnlyWhenOpenWithAFreeSeat)
+{
+    const AirlockCase &c = GetParam();
+    publishAirlock(*ship, BOX, c.open, c.freeSeats);
+    VECTOR3 before = walker->state.rpos;
+    EXPECT_EQ(walk(), c.entered);
+    EXPECT_EQ(insideBox(), c.entered);
+    if (!c.entered) {
+        EXPECT_DOUBLE_EQ(walker->state.rpos.x, before.x);
+        EXPECT_DOUBLE_EQ(walker->state.rpos.y, before.y);
+        EXPECT_DOUBLE_EQ(walker->state.rpos.z, before.z);
+    }
+    EXPECT_EQ(sim->debugString().rfind(c.why, 0), 0u) << sim->debugString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gate, AirlockGate,
+    ::testing::Values(AirlockCase{1, 1, true, "UMmu_Bob steps into the airlock of Base"},
+                      AirlockCase{1, 8, true, "UMmu_Bob steps into the airlock of Base"},
+                      AirlockCase{0, 8, false, "UMmu_Bob stays outside: the airlock of Base is closed"},
+                      AirlockCase{0.5, 8, false, "UMmu_Bob stays outside: the airlock of Base is closed"},
+                      AirlockCase{1, 0, false, "UMmu_Bob stays outside: no free seat aboard Base"},
+                      AirlockCase{1, 0.5, false, "UMmu_Bob stays outside: no free seat aboard Base"},
+                      AirlockCase{1, -2, false, "UMmu_Bob stays outside: no free seat aboard Base"}));
+
+TEST_F(AirlockWalk, ReadsTheBoxThroughTheTurnedShipsFrame)
+{
+    publishAirlock(*ship, BOX, 1, 3);
+    // Turned a quarter about y and moving: the centre (0, 1.5, 4) lies elsewhere globally.
+    ship->setRotation(_M(0, 0, 1, 0, 1, 0, -1, 0, 0));
+    ship->state.rvel = _V(3, 0, -4);
+    ASSERT_TRUE(walk());
+    VECTOR3 d = walkerInShip();
+    EXPECT_NEAR(d.x, 0.0, 1e-9);
+    EXPECT_NEAR(d.y, 1.5, 1e-9);
+    EXPECT_NEAR(d.z, 4.0, 1e-9);
+    EXPECT_NEAR(walker->state.rpos.x, 104.0, 1e-9);
+    EXPECT_NEAR(walker->state.rpos.z, 0.0, 1e-9);
+    // It moves and turns with the ship, so it is still inside at the next look.
+    EXPECT_DOUBLE_EQ(walker->state.rvel.x, 3.0);
+    EXPECT_DOUBLE_EQ(walker->state.rvel.z, -4.0);
+    for (int i = 0; i < 9; i++)
+        EXPECT_NEAR(walker->state.rotation.data[i], ship->state.rotation.data[i], 1e-12);
+}
+
+TEST_F(AirlockWalk, TheFirstAirlockPointDecides)
+{
+    ship->iface->CreateAttachment(false, _V(0, 0, 0), _V(0, 0, 1), _V(0, 1, 0), "UMmuX"); // not an airlock
+    publishAirlock(*ship, BOX, 0, 3);
+    const double elsewhere[6] = {10, 12, 10, 12, 10, 12};
+    publishAirlock(*ship, elsewhere, 1, 3);
+    EXPECT_FALSE(walk());
+    EXPECT_FALSE(insideBox());
+}
+
+// The crew clients test the bounds strictly: a flat box could never take anyone in.
+TEST_F(AirlockWalk, AFlatBoxHasNoRoom)
+{
+    const double flat[6] = {-1, 1, 0.5, 0.5, 3, 5};
+    publishAirlock(*ship, flat, 1, 3);
+    EXPECT_FALSE(walk());
+    EXPECT_EQ(sim->debugString(), "UMmu_Bob stays outside: the airlock of Base has no room inside");
+}
+
+TEST_F(AirlockWalk, NoShipOrNoAirlockIsSaid)
+{
+    EXPECT_FALSE(walk("Nowhere"));
+    EXPECT_EQ(sim->debugString(), "UMmu_Bob stays outside: there is no ship named Nowhere");
+    EXPECT_FALSE(walk());
+    EXPECT_EQ(sim->debugString(), "UMmu_Bob stays outside: Base has no airlock");
+    EXPECT_FALSE(walk("UMmu_Bob"));
+    EXPECT_DOUBLE_EQ(walker->state.rpos.x, 130.0);
+}
+
+TEST_F(AirlockWalk, OnceTheAirlockOpensTheWalkerGoesIn)
+{
+    ATTACHMENTHANDLE point = publishAirlock(*ship, BOX, 0, 3);
+    EXPECT_FALSE(walk());
+    ship->iface->SetAttachmentParams(point, _V(BOX[0], BOX[1], BOX[2]), _V(BOX[3], BOX[4], BOX[5]),
+                                     _V(1, 0, 3));
+    EXPECT_TRUE(walk());
+    EXPECT_TRUE(insideBox());
+}
+
+TEST_F(AirlockWalk, PlaceSetsTheWalkerAtAnOffsetInTheShipsFrame)
+{
+    publishAirlock(*ship, BOX, 1, 3);
+    ship->setRotation(_M(0, 0, 1, 0, 1, 0, -1, 0, 0));
+    // Just outside the box's upper x face, level with its centre.
+    ASSERT_TRUE(host::playbackEvent(*sim, *walker, "UMMU_PLACE", "Base 1.0 1.5 4"));
+    VECTOR3 d = walkerInShip();
+    EXPECT_NEAR(d.x, 1.0, 1e-9);
+    EXPECT_NEAR(d.y, 1.5, 1e-9);
+    EXPECT_NEAR(d.z, 4.0, 1e-9);
+    EXPECT_FALSE(insideBox());
+}
+
+TEST_F(AirlockWalk, PlaceRefusesWhatItCannotRead)
+{
+    EXPECT_FALSE(host::playbackEvent(*sim, *walker, "UMMU_PLACE", "Base 1 2"));
+    EXPECT_FALSE(host::playbackEvent(*sim, *walker, "UMMU_PLACE", "Nowhere 1 2 3"));
+    EXPECT_FALSE(host::playbackEvent(*sim, *walker, "UMMU_OTHER", "Base"));
+    EXPECT_DOUBLE_EQ(walker->state.rpos.x, 130.0);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// WalkerCreationTest.cpp: a walker built from the crew client's record, without one, and from its own
+// scenario lines.
+#include "WalkerSandbox.h"
+
+#include "VesselAPI.h"
+
+namespace
+{
+
+using WalkerCreation = WalkerSandbox;
+
+void expectVector(const VECTOR3 &v, double x, double y, double z)
+{
+    EXPECT_DOUBLE_EQ(v.x, x);
+    EXPECT_DOUBLE_EQ(v.y, y);
+    EXPECT_DOUBLE_EQ(v.z, z);
+}
+
+TEST_F(WalkerCreation, TakesThePersonFromTheRecordWrittenForIt)
+{
+    writeRecord(RecordFields()); // UMmu_Capt-Ilka Dorn, ummu/ummup, 35, 70, 74
+    ::Vessel *w = createWalker("UMmu_Capt-Ilka_Dorn", flightStatus(_V(10, 20, 30), _V(1, 0, 0)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->name, "UMmu_Capt-Ilka_Dorn");
+    EXPECT_EQ(w->className, "UMmu");
+    EXPECT_EQ(meshOf(*w), "ummu/ummup");
+    expectVector(personData(*w), 35, 70, 74);
+    expectVector(w->state.rpos, 10, 20, 30);
+    EXPECT_FALSE(w->state.landed);
+}
+
+TEST_F(WalkerCreation, TakesTheRecordUnderTheNameMadeUnique)
+{
+    writeRecord(RecordFields());
+    ::Vessel *w = createWalker("UMmu_Capt-Ilka_Dorn1", flightStatus(_V(0, 0, 0)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->name, "UMmu_Capt-Ilka_Dorn1");
+    EXPECT_EQ(meshOf(*w), "ummu/ummup");
+    expectVector(personData(*w), 35, 70, 74);
+}
+
+// The record stays on disk after every departure: a walker made later under another name must not
+// become a copy of the person who left before.
+TEST_F(WalkerCreation, ARecordWrittenForAnotherPersonIsNotTaken)
+{
+    writeRecord(RecordFields());
+    ::Vessel *w = createWalker("UMmu_Bob", flightStatus(_V(0, 0, 0)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(meshOf(*w), "ummu/ummu");
+    expectVector(personData(*w), 41, 60, 60);
+}
+
+TEST_F(WalkerCreation, WithoutAUsableRecordTheWalkerHasDefaults)
+{
+    RecordFields noZero;
+    std::string unterminated = encodeRecord(noZero);
+    unterminated.replace(0, 40, std::string(40, 'n'));
+    const std::string cases[] = {"", encodeRecord(RecordFields()).substr(0, 103), unterminated};
+    for (const std::string &bytes : cases) {
+        writeRecordBytes(bytes);
+        ::Vessel *w = createWalker("UMmu_Capt-Ilka_Dorn", flightStatus(_V(0, 0, 0)));
+        ASSERT_NE(w, nullptr) << "record of " << bytes.size() << " bytes";
+        EXPECT_EQ(meshOf(*w), "ummu/ummu");
+        expectVector(personData(*w), 41, 60, 60);
+        sim->deleteVessel(w);
+    }
+    removeRecord();
+    ::Vessel *w = createWalker("UMmu_Capt-Ilka_Dorn", flightStatus(_V(0, 0, 0)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(meshOf(*w), "ummu/ummu");
+    expectVector(personData(*w), 41, 60, 60);
+}
+
+TEST_F(WalkerCreation, AnEjectedPersonKeepsTheStatusItWasThrownWith)
+{
+    RecordFields f;
+    f.ejectMark = 1;
+    writeRecord(f);
+    ::Vessel *w = createWalker("UMmu_Capt-Ilka_Dorn", flightStatus(_V(5, 6, 7), _V(0, 2, 100)));
+    ASSERT_NE(w, nullptr);
+    expectVector(w->state.rpos, 5, 6, 7);
+    expectVector(w->state.rvel, 0, 2, 100);
+    EXPECT_FALSE(w->state.landed);
+    sim->run(1.0, 0.1); // nothing of its own slows it down or holds it
+    expectVector(w->state.rvel, 0, 2, 100);
+}
+
+TEST_F(WalkerCreation, ThePersonWeighsOnTheWalkersMass)
+{
+    RecordFields light, heavy;
+    light.weight = 50;
+    heavy.name = "UMmu_Bob";
+    heavy.weight = 120;
+    writeRecord(light);
+    ::Vessel *a = createWalker("UMmu_Capt-Ilka_Dorn", flightStatus(_V(0, 0, 0)));
+    writeRecord(heavy);
+    ::Vessel *b = createWalker("UMmu_Bob", flightStatus(_V(0, 0, 0)));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_DOUBLE_EQ(b->emptyMass - a->emptyMass, 70.0);
+}
+
+// A saved walker comes back as the same person although the record on disk has moved on.
+TEST_F(WalkerCreation, ScenarioLinesBringThePersonBack)
+{
+    RecordFields f;
+    f.mesh = "ummu/ummuSCI";
+    f.age = 29;
+    f.pulse = 81;
+    f.weight = 66;
+    f.handoverValue = 250;
+    f.ejectMark = 1;
+    writeRecord(f);
+    ::Vessel *w = createWalker("UMmu_Capt-Ilka_Dorn", flightStatus(_V(1, 2, 3)));
+    ASSERT_NE(w, nullptr);
+    std::vector<std::string> lines = sim->vesselLines(*w);
+
+    RecordFields other; // what a later departure leaves on disk
+    other.name = "UMmu_Bob";
+    writeRecord(other);
+    ::Vessel *back = sim->createVessel("UMmu_Capt-Ilka_Dorn2", "UMmu", lines);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(meshOf(*back), "ummu/ummuSCI");
+    expectVector(personData(*back), 29, 81, 66);
+    expectVector(back->state.rpos, 1, 2, 3);
+    EXPECT_EQ(sim->vesselLines(*back), lines);
+}
+
+TEST_F(WalkerCreation, ScenarioLinesOverrideDefaultsAsFarAsTheyAreValid)
+{
+    removeRecord();
+    ::Vessel *w = sim->createVessel("UMmu_Eve", "UMmu",
+                                    {"STATUS Orbiting Earth", "RPOS 0 0 0", "PERSON 33 72 x 1", "MESH mmu"});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(meshOf(*w), "mmu");
+    expectVector(personData(*w), 33, 72,
+                 60); // the weight's field is no number: it and all after keep defaults
+    EXPECT_TRUE(w->ignoredLines.empty());
+}
+
+} // namespace
