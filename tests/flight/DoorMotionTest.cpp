@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Controls,
                                          ControlCase{1, 0.3, 0, 1}, // partial input keeps
                                          ControlCase{0, 0, 0.3, 0}, // partial input keeps
                                          ControlCase{0.2, 0.999, 0, 0.2}, ControlCase{1, 0.3, 0.3, 1},
-                                         ControlCase{0, 1, 0.5, 1}));
+                                         ControlCase{0, 1, 0.5, 1}, ControlCase{1, 0, 0.999, 1}));
 
 TEST_P(Controls, MoveOnlyOnFullOrNoInput)
 {
