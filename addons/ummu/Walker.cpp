@@ -51,7 +51,8 @@ void Walker::publishPerson()
         AddMesh(personData.mesh);
         meshShown = true;
     }
-    SetEmptyMass(SUIT_MASS + personData.weight);
+    // A weight read from a broken record or line must not make the mass negative.
+    SetEmptyMass(SUIT_MASS + (personData.weight > 0 ? personData.weight : 0));
     SetAttachmentParams(dataPoint, _V(personData.age, personData.pulse, personData.weight), _V(0, 0, 0),
                         _V(0, 0, 0));
 }
