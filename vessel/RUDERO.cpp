@@ -18,15 +18,17 @@ void RUDERO::setDefaults()
     gearState = DOOR_CLOSED;
     canopy1State = DOOR_CLOSED;
     canopy2State = DOOR_CLOSED;
-    for (int i = 0; i < 2; i++) mainThrusters[i] = afterburnerThrusters[i] = 0;
-    for (int i = 0; i < 4; i++) rotationGroupScratch[i] = linearGroupScratch[i] = 0;
+    for (int i = 0; i < 2; i++)
+        mainThrusters[i] = afterburnerThrusters[i] = 0;
+    for (int i = 0; i < 4; i++)
+        rotationGroupScratch[i] = linearGroupScratch[i] = 0;
     exteriorMesh = 0;
     cockpitMesh = 0;
     airbrakeSetting = 0.0;
     memset(beaconSpecs, 0, sizeof(beaconSpecs));
     memset(beaconPositions, 0, sizeof(beaconPositions));
     gearLegProportion = 0.0;
-    doorSpeed = 0.25;  // a full travel takes 4 s
+    doorSpeed = 0.25; // a full travel takes 4 s
     gearProportion = 0.0;
     canopy1Proportion = 0.0;
     canopy2Proportion = 0.0;

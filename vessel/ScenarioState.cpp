@@ -8,7 +8,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-namespace {
+namespace
+{
 
 // Room for "%d %0.4f" of any int and any double (a double can print 309 digits before the point).
 const int DOOR_VALUE_TEXT_SIZE = 400;
@@ -39,7 +40,7 @@ void readDoorValues(const char *text, DoorState &state, double &proportion)
     if (end != rest) proportion = readProportion;
 }
 
-}  // namespace
+} // namespace
 
 void RUDERO::clbkSaveState(FILEHANDLE scn)
 {
@@ -47,12 +48,15 @@ void RUDERO::clbkSaveState(FILEHANDLE scn)
     writeDoorLine(scn, "GEAR", gearState, gearProportion);
     writeDoorLine(scn, "CANOPY1", canopy1State, canopy1Proportion);
     writeDoorLine(scn, "CANOPY2", canopy2State, canopy2Proportion);
+    crewRoster.saveCrewLines(scn);
 }
 
 void RUDERO::clbkLoadStateEx(FILEHANDLE scn, void *status)
 {
     char *line;
     while (oapiReadScenario_nextline(scn, line)) {
+        // The crew roster sees every line first; the lines it takes go nowhere else.
+        if (crewRoster.loadCrewLine(line) == 1) continue;
         if (hasPrefixIgnoringCase(line, "GEAR"))
             readDoorValues(line + 4, gearState, gearProportion);
         else if (hasPrefixIgnoringCase(line, "CANOPY1"))

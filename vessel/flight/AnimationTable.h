@@ -11,23 +11,24 @@ struct Vec3 {
 enum class TransformKind { ROTATION, TRANSLATION };
 
 struct AnimationComponentRow {
-    double state0, state1;  // part of the animation's 0..1 range over which it moves
+    double state0, state1; // part of the animation's 0..1 range over which it moves
     TransformKind kind;
-    const UINT *groups;     // groups of mesh 0, the exterior mesh
+    const UINT *groups; // groups of mesh 0, the exterior mesh
     UINT groupCount;
-    Vec3 refOrShift;        // rotation: reference point [m]; translation: shift [m]
-    Vec3 axis;              // rotation axis, passed as written (not always unit length)
-    double angleDeg;        // rotation angle [deg]
+    Vec3 refOrShift; // rotation: reference point [m]; translation: shift [m]
+    Vec3 axis;       // rotation axis, passed as written (not always unit length)
+    double angleDeg; // rotation angle [deg]
 };
 
 struct AnimationRow {
-    UINT RUDERO::*member;  // where the animation id is kept
-    double initialState;   // the state in which the mesh is modelled
+    UINT RUDERO::*member; // where the animation id is kept
+    double initialState;  // the state in which the mesh is modelled
     const AnimationComponentRow *components;
     int componentCount;
 };
 
-namespace anim {
+namespace anim
+{
 
 constexpr UINT RUDDER_GROUPS[] = {27};
 constexpr UINT ELEVATOR_RIGHT_GROUPS[] = {21};
@@ -77,8 +78,19 @@ constexpr AnimationComponentRow GEAR[] = {
     {0, 0.5, ROT, GROUPS(NOSE_DOOR_GROUPS), {-0.2358739, -0.865, 4.689725}, {0, 0, 1}, -90},
     {0, 0.5, ROT, GROUPS(MAIN_DOOR_LEFT_GROUPS), {-1.588986, 0.262, -1.813917}, {0, 0, 1}, 80},
     {0, 0.5, ROT, GROUPS(MAIN_DOOR_RIGHT_GROUPS), {1.588986, 0.262, -1.813917}, {0, 0, 1}, -80},
-    {0.5, 1, ROT, GROUPS(MAIN_LEG_RIGHT_GROUPS), {3.959161, 0.228, -4.365942}, {0.41925, -0.2729729, 0.8658574}, 100},
-    {0.5, 1, ROT, GROUPS(MAIN_LEG_LEFT_GROUPS), {-3.969229, 0.228, -4.331026}, {-0.41925, -0.2729729, 0.8658574},
+    {0.5,
+     1,
+     ROT,
+     GROUPS(MAIN_LEG_RIGHT_GROUPS),
+     {3.959161, 0.228, -4.365942},
+     {0.41925, -0.2729729, 0.8658574},
+     100},
+    {0.5,
+     1,
+     ROT,
+     GROUPS(MAIN_LEG_LEFT_GROUPS),
+     {-3.969229, 0.228, -4.331026},
+     {-0.41925, -0.2729729, 0.8658574},
      -100},
 };
 constexpr AnimationComponentRow CANOPY1[] = {
@@ -139,9 +151,10 @@ constexpr int ANIMATION_COUNT = (int)(sizeof(ANIMATIONS) / sizeof(ANIMATIONS[0])
 constexpr int countComponents()
 {
     int n = 0;
-    for (const AnimationRow &row : ANIMATIONS) n += row.componentCount;
+    for (const AnimationRow &row : ANIMATIONS)
+        n += row.componentCount;
     return n;
 }
 constexpr int COMPONENT_COUNT = countComponents();
 
-}  // namespace anim
+} // namespace anim

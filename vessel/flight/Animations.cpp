@@ -4,12 +4,13 @@
 
 #include <new>
 
-namespace {
+namespace
+{
 
 // Room for one transform of either kind, built in place the first time a vessel needs it.
 union TransformSlot {
     TransformSlot() {}
-    ~TransformSlot() {}  // never destroyed: the host may still hold references at unload
+    ~TransformSlot() {} // never destroyed: the host may still hold references at unload
     MGROUP_ROTATE rotate;
     MGROUP_TRANSLATE translate;
 };
@@ -28,17 +29,18 @@ void buildTransforms()
             UINT *groups = const_cast<UINT *>(row.groups);
             const VECTOR3 first = _V(row.refOrShift.x, row.refOrShift.y, row.refOrShift.z);
             if (row.kind == TransformKind::ROTATION)
-                transforms[i] = new (&transformSlots[i].rotate) MGROUP_ROTATE(
-                    0, groups, row.groupCount, first, _V(row.axis.x, row.axis.y, row.axis.z),
-                    (float)(row.angleDeg * RAD));
+                transforms[i] = new (&transformSlots[i].rotate)
+                    MGROUP_ROTATE(0, groups, row.groupCount, first, _V(row.axis.x, row.axis.y, row.axis.z),
+                                  (float)(row.angleDeg * RAD));
             else
-                transforms[i] = new (&transformSlots[i].translate) MGROUP_TRANSLATE(0, groups, row.groupCount, first);
+                transforms[i] =
+                    new (&transformSlots[i].translate) MGROUP_TRANSLATE(0, groups, row.groupCount, first);
         }
     }
     transformsBuilt = true;
 }
 
-}  // namespace
+} // namespace
 
 void RUDERO::defineAnimations()
 {
