@@ -44,7 +44,7 @@ bool isBegin(const std::string &t, std::string &tag)
 
 // The lines of a block up to its END_<tag>, trimmed; i is left at the END line.
 Result readBlock(const Reader &r, size_t &i, const std::string &tag, std::vector<std::string> &out,
-                 bool keepRaw)
+                 std::vector<size_t> &where, bool keepRaw)
 {
     size_t begin = i;
     std::string end = "END_" + tag;
@@ -55,15 +55,19 @@ Result readBlock(const Reader &r, size_t &i, const std::string &tag, std::vector
         if (isBegin(t, inner))
             return r.error(i, "\"" + t + "\" inside BEGIN_" + tag + " (opened at line " +
                                   std::to_string(begin + 1) + ")");
-        if (keepRaw)
+        if (keepRaw) {
             out.push_back(r.lines[i]);
-        else if (!t.empty() && t[0] != ';')
+            where.push_back(i);
+        } else if (!t.empty() && t[0] != ';') {
             out.push_back(t);
+            where.push_back(i);
+        }
     }
     return r.error(begin, "BEGIN_" + tag + " without " + end);
 }
 
-Result readEnvironment(const Reader &r, size_t begin, const std::vector<std::string> &lines, Scenario &out)
+Result readEnvironment(const Reader &r, const std::vector<std::string> &lines,
+                       const std::vector<size_t> &where, Scenario &out)
 {
     for (size_t k = 0; k < lines.size(); k++) {
         const std::string &t = lines[k];
@@ -71,7 +75,7 @@ Result readEnvironment(const Reader &r, size_t begin, const std::vector<std::str
         std::string key = upper(t.substr(0, sp));
         std::string rest = sp == std::string::npos ? std::string() : trim(t.substr(sp));
         if (key == "SYSTEM") {
-            if (rest.empty()) return r.error(begin, "System without a name in BEGIN_ENVIRONMENT");
+            if (rest.empty()) return r.error(where[k], "System without a name in BEGIN_ENVIRONMENT");
             out.system = rest;
         } else if (key == "DATE") {
             std::string kind = upper(rest.substr(0, rest.find_first_of(" \t")));
@@ -79,7 +83,7 @@ Result readEnvironment(const Reader &r, size_t begin, const std::vector<std::str
             char *end = nullptr;
             double mjd = strtod(num.c_str(), &end);
             if (kind != "MJD" || num.empty() || *end || !std::isfinite(mjd))
-                return r.error(begin, "Date must read \"Date MJD <number>\": \"" + t + "\"");
+                return r.error(where[k], "Date must read \"Date MJD <number>\": \"" + t + "\"");
             out.mjd = mjd;
         } else {
             out.environmentExtra.push_back(t);
@@ -138,7 +142,6 @@ Result parseScenario(const std::string &text, const std::string &file, Scenario 
         if (t.empty() || t[0] == ';') continue;
         std::string tag;
         if (!isBegin(t, tag)) return r.error(i, "unexpected text outside a block: \"" + t + "\"");
-        size_t begin = i;
         if (tag == "SHIPS") {
             if (sawShips) return r.error(i, "second BEGIN_SHIPS");
             sawShips = true;
@@ -147,20 +150,22 @@ Result parseScenario(const std::string &text, const std::string &file, Scenario 
             continue;
         }
         std::vector<std::string> lines;
-        Result res = readBlock(r, i, tag, lines, tag == "DESC");
+        std::vector<size_t> where;
+        Result res = readBlock(r, i, tag, lines, where, tag == "DESC");
         if (!res) return res;
         if (tag == "DESC") {
             out.hasDescription = true;
             out.description = lines;
         } else if (tag == "ENVIRONMENT") {
-            res = readEnvironment(r, begin, lines, out);
+            res = readEnvironment(r, lines, where, out);
             if (!res) return res;
         } else if (tag == "FOCUS") {
-            for (const std::string &l : lines) {
+            for (size_t k = 0; k < lines.size(); k++) {
+                const std::string &l = lines[k];
                 size_t sp = l.find_first_of(" \t");
                 if (upper(l.substr(0, sp)) == "SHIP" && sp != std::string::npos) {
                     out.focus = trim(l.substr(sp));
-                    out.focusLine = (int)begin + 2;
+                    out.focusLine = (int)where[k] + 1;
                 }
             }
         } else {

@@ -16,6 +16,11 @@ namespace host
 {
 
 static Simulation *currentSimulation = nullptr;
+static std::vector<Simulation *> &simulations() // in the order they were last made current
+{
+    static std::vector<Simulation *> list;
+    return list;
+}
 
 Simulation::Impl *currentImpl()
 {
@@ -65,6 +70,7 @@ void Simulation::Impl::destroy(::Vessel *v)
     // ovcExit runs as a callback of the vessel: what it does is logged, deletions it asks for wait.
     if (v->iface && v->module && v->module->exit) {
         CallbackScope scope(*this, v);
+        trace(v, "ovcExit");
         v->module->exit(v->iface);
     }
     if (v->module) v->module->vessels--;
@@ -137,7 +143,7 @@ Result Simulation::Impl::loadModule(const std::string &className, Module *&modul
 Simulation::Simulation(const std::string &folder) : impl_(new Impl)
 {
     impl_->folder = folder.empty() ? std::string(".") : folder;
-    currentSimulation = this;
+    makeCurrent();
 }
 
 Simulation::~Simulation()
@@ -145,7 +151,10 @@ Simulation::~Simulation()
     Simulation *previous = currentSimulation;
     currentSimulation = this; // ovcExit may call the oapi functions: they must reach this simulation
     clear();
-    currentSimulation = previous == this ? nullptr : previous;
+    std::vector<Simulation *> &all = simulations();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    // The one made current before this one takes over again.
+    currentSimulation = previous != this ? previous : (all.empty() ? nullptr : all.back());
 }
 
 Simulation *Simulation::current()
@@ -154,6 +163,9 @@ Simulation *Simulation::current()
 }
 void Simulation::makeCurrent()
 {
+    std::vector<Simulation *> &all = simulations();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    all.push_back(this);
     currentSimulation = this;
 }
 const std::string &Simulation::folder() const
@@ -223,6 +235,7 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
     ::Vessel *result = nullptr;
     {
         CallbackScope creating(m, v); // the record stays alive until start-up is over
+        m.trace(v, "ovcInit");
         VESSEL *iface = module->init((OBJHANDLE)v, v->flightModel);
         if (!iface) {
             v->deleted = true;
@@ -247,6 +260,7 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
         cfgCursor.lines = cfg.lines;
         if (v->callbacks && !v->deleted) {
             CursorScope c(m, cfgCursor);
+            m.trace(v, "clbkSetClassCaps");
             v->callbacks->clbkSetClassCaps(c.handle());
         }
         if (how.lines && !v->deleted) {
@@ -257,11 +271,13 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             in.lines = *how.lines;
             {
                 CursorScope c(m, in);
-                if (v->callbacks)
+                if (v->callbacks) {
+                    m.trace(v, "clbkLoadStateEx");
                     v->callbacks->clbkLoadStateEx(c.handle(), &status);
-                else
+                } else {
                     for (const std::string &l : in.lines)
                         if (!parseDefaultLine(l, status)) v->ignoredLines.push_back(l);
+                }
             }
             v->loading = nullptr;
             applyLoadStatus(*v, status);
@@ -272,7 +288,10 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             none.state = v->state;
             applyLoadStatus(*v, none);
         }
-        if (!how.deferPostCreation && v->callbacks && !v->deleted) v->callbacks->clbkPostCreation();
+        if (!how.deferPostCreation && v->callbacks && !v->deleted) {
+            m.trace(v, "clbkPostCreation");
+            v->callbacks->clbkPostCreation();
+        }
         if (v->deleted && error)
             *error = Result::failure("vessel \"" + name + "\" was deleted during its start-up");
         result = v->deleted ? nullptr : v;
@@ -448,6 +467,10 @@ std::string Simulation::textureName(SURFHANDLE tex) const
 std::string Simulation::meshName(MESHHANDLE mesh) const
 {
     return meshNameOf(mesh);
+}
+const std::vector<std::string> &Simulation::lifecycleTrace() const
+{
+    return impl_->lifecycle;
 }
 const std::vector<SimEvent> &Simulation::events() const
 {

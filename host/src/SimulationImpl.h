@@ -61,6 +61,8 @@ struct Simulation::Impl {
     Body earth{"Earth"};
 
     std::vector<SimEvent> events;
+    std::vector<std::string> lifecycle;
+    void trace(const ::Vessel *v, const char *call) { lifecycle.push_back(v->name + " " + call); }
     Scenario scenario; // the descriptive parts of the scenario last loaded, for saving
     std::vector<std::string> messages;
     bool callLogging = true;

@@ -49,6 +49,7 @@ Result Simulation::loadScenarioText(const std::string &text, const std::string &
             for (::Vessel *v : created) {
                 if (v->deleted || !v->callbacks) continue;
                 CallbackScope s(m, v);
+                m.trace(v, "clbkPostCreation");
                 v->callbacks->clbkPostCreation();
             }
         }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OrbiterAPI.h"
+#include "VesselAPI.h"
 #include "host/HostApi.h"
 #include "host/Result.h"
 #include "host/Scenario.h"
@@ -137,6 +138,10 @@ public:
     const std::vector<HINSTANCE> &initLibCalls() const;
     std::string textureName(SURFHANDLE tex) const; // empty for unknown handles
     std::string meshName(MESHHANDLE mesh) const;
+
+    // The start-up and shut-down calls the host made into modules, in order: "<vessel> <call>"
+    // with the calls ovcInit, clbkSetClassCaps, clbkLoadStateEx, clbkPostCreation, ovcExit.
+    const std::vector<std::string> &lifecycleTrace() const;
 
     const std::vector<SimEvent> &events() const;
     void clearEvents();

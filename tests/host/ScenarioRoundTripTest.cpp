@@ -1,0 +1,74 @@
+// ScenarioRoundTripTest.cpp: a vessel's block read through the module and written back: the default
+// lines and the module's own lines come back as they went in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProbeTest.h"
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+std::string block(const std::string &name, const Lines &lines)
+{
+    std::string s = name + ":HostProbe\n";
+    for (const std::string &l : lines)
+        s += "  " + l + "\n";
+    return s + "END\n";
+}
+
+TEST_F(ProbeTest, FlyingVesselKeepsEveryLine)
+{
+    Lines lines = {"STATUS Orbiting Earth",      "RPOS 1000.000 -2000.500 3000.250",
+                   "RVEL 4.0000 5.5000 -6.0000", "AROT 10.0000 20.0000 -30.0000",
+                   "VROT 1.0000 2.0000 3.0000",  "PRPLEVEL 0:0.250000",
+                   "THLEVEL 1:0.500000",         "PROBE_VALUE 42"};
+    loadScenario(probeScenario(block("P1", lines)));
+    EXPECT_EQ(sim.vesselLines(vessel("P1")), lines);
+}
+
+TEST_F(ProbeTest, LandedVesselKeepsEveryLine)
+{
+    Lines lines = {"STATUS Landed Earth", "POS -80.6750000 28.5220000", "HEADING 90.00",
+                   "ALT 1.250",           "PRPLEVEL 0:1.000000",        "PROBE_VALUE 7"};
+    loadScenario(probeScenario(block("P1", lines)));
+    EXPECT_EQ(sim.vesselLines(vessel("P1")), lines);
+    EXPECT_TRUE(vessel("P1").state.landed);
+}
+
+TEST_F(ProbeTest, UnknownLinesAreSetAsideAndDefaultsApply)
+{
+    loadScenario(probeScenario(block("P1", {"XPDR 466", "POS abc def", "PRPLEVEL 5:0.5"})));
+    ::Vessel &v = vessel("P1");
+    EXPECT_EQ(v.ignoredLines, (Lines{"XPDR 466", "POS abc def"}));
+    // No tank 5: the probe's tank keeps its 50 of 100 kg.
+    EXPECT_DOUBLE_EQ(v.propellants.at(0).mass, 50);
+}
+
+TEST_F(ProbeTest, SavedScenarioLoadsToTheSameScenario)
+{
+    std::string text =
+        "BEGIN_DESC\nRound trip.\nEND_DESC\n\n" +
+        probeScenario(block("P1", {"STATUS Landed Earth", "POS 1.0 2.0", "PROBE_VALUE 3"}) +
+                          block("P2", {"STATUS Orbiting Earth", "RPOS 1 2 3", "PROBE_VALUE 4"}),
+                      "P2");
+    loadScenario(text);
+    ASSERT_TRUE(sim.saveScenario("Scenarios\\Saved.scn").ok);
+    std::string saved = folder.read("Scenarios/Saved.scn");
+    EXPECT_NE(saved.find("BEGIN_DESC\nRound trip.\nEND_DESC\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("BEGIN_FOCUS\n  Ship P2\nEND_FOCUS\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("P1:HostProbe\n  STATUS Landed Earth\n  POS 1.0000000 2.0000000\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("  PROBE_VALUE 4\nEND\n"), std::string::npos) << saved;
+
+    host::Simulation again(".");
+    host::Result r = again.loadScenario("Scenarios\\Saved.scn");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(again.scenarioText(), saved);
+}
+
+} // namespace

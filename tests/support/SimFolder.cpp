@@ -1,0 +1,83 @@
+// SimFolder.cpp: making, entering and removing a temporary simulator folder.
+#include "SimFolder.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testsupport
+{
+
+static std::string uniqueName()
+{
+    static std::atomic<unsigned> counter{0};
+    auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::ostringstream s;
+    s << "rudero-sim-" << std::hex << (unsigned long long)ticks << "-" << counter++;
+    return s.str();
+}
+
+SimFolder::SimFolder()
+{
+    origin_ = fs::current_path().string();
+    fs::path dir = fs::temp_directory_path() / uniqueName();
+    fs::create_directories(dir);
+    path_ = dir.string();
+    for (const char *sub : {"Config", "Modules", "Meshes", "Scenarios", "Sound", "scripts"}) {
+        fs::path from = fs::path(origin_) / sub;
+        if (fs::is_directory(from))
+            fs::copy(from, dir / sub, fs::copy_options::recursive);
+        else
+            fs::create_directories(dir / sub);
+    }
+    fs::create_directories(dir / "Config" / "Vessels");
+    fs::current_path(dir);
+}
+
+SimFolder::~SimFolder()
+{
+    std::error_code ec;
+    fs::current_path(origin_, ec);
+    fs::remove_all(path_, ec);
+}
+
+void SimFolder::write(const std::string &relativePath, const std::string &text) const
+{
+    fs::path p = fs::path(path_) / relativePath;
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + p.string());
+}
+
+std::string SimFolder::read(const std::string &relativePath) const
+{
+    std::ifstream in(fs::path(path_) / relativePath, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool SimFolder::exists(const std::string &relativePath) const
+{
+    return fs::exists(fs::path(path_) / relativePath);
+}
+
+void SimFolder::remove(const std::string &relativePath) const
+{
+    std::error_code ec;
+    fs::remove(fs::path(path_) / relativePath, ec);
+}
+
+void SimFolder::addClass(const std::string &className, const std::string &moduleName) const
+{
+    write("Config/Vessels/" + className + ".cfg",
+          "ClassName = " + className + "\nModule = " + moduleName + "\n");
+}
+
+} // namespace testsupport
