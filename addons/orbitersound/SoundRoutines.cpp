@@ -33,7 +33,8 @@ bool isRegistered(int soundId)
     return soundId >= 0 && soundId < (int)registered().size();
 }
 
-std::string vesselName(OBJHANDLE vessel)
+// Used only by the id routine, which a build may lack.
+[[maybe_unused]] std::string vesselName(OBJHANDLE vessel)
 {
     char name[256] = "";
     oapiGetObjectName(vessel, name, sizeof(name));
