@@ -15,7 +15,7 @@ const char DATA_POINT_ID[] = "U-Mm";
 } // namespace
 
 Walker::Walker(OBJHANDLE hVessel, int flightModel)
-    : VESSEL2(hVessel, flightModel), carryPoint(0), dataPoint(0), meshShown(false)
+    : VESSEL2(hVessel, flightModel), carryPoint(0), dataPoint(0), meshShown(false), steppedOut(false)
 {
     setDefaultPerson(personData);
 }
@@ -32,8 +32,10 @@ void Walker::clbkSetClassCaps(FILEHANDLE)
     char recordName[PERSON_TEXT_SIZE];
     PersonData fromRecord = personData;
     if (readPersonRecordFile(PERSON_RECORD_FILE, bytes) &&
-        decodePersonRecord(bytes, recordName, fromRecord) && recordNamesVessel(recordName, GetName()))
+        decodePersonRecord(bytes, recordName, fromRecord) && recordNamesVessel(recordName, GetName())) {
         personData = fromRecord;
+        steppedOut = fromRecord.ejectMark == 0;
+    }
 
     // Someone carrying the walker holds it by its back; the data point must stay the last one.
     carryPoint = CreateAttachment(true, _V(0, 0, -0.3), _V(0, 0, -1), _V(0, 1, 0), CARRY_POINT_ID);
@@ -43,6 +45,9 @@ void Walker::clbkSetClassCaps(FILEHANDLE)
 void Walker::clbkPostCreation()
 {
     publishPerson();
+    // The pilot who sends somebody out on EVA goes on as that person; the ship takes the focus
+    // back when the person comes aboard. Someone ejected, or a walker of a scenario, does not.
+    if (steppedOut) oapiSetFocusObject(GetHandle());
 }
 
 void Walker::publishPerson()

@@ -42,4 +42,5 @@ private:
     ATTACHMENTHANDLE carryPoint;
     ATTACHMENTHANDLE dataPoint;
     bool meshShown;
+    bool steppedOut; // made just now for a person who left a ship on EVA
 };

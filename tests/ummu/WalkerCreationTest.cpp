@@ -2,6 +2,8 @@
 // scenario lines.
 #include "WalkerSandbox.h"
 
+#include <ostream>
+
 #include "VesselAPI.h"
 
 namespace
@@ -83,6 +85,49 @@ TEST_F(WalkerCreation, AnEjectedPersonKeepsTheStatusItWasThrownWith)
     EXPECT_FALSE(w->state.landed);
     sim->run(1.0, 0.1); // nothing of its own slows it down or holds it
     expectVector(w->state.rvel, 0, 2, 100);
+}
+
+struct FocusCase {
+    const char *walker;
+    int32_t ejectMark;
+    bool takesFocus;
+};
+
+void PrintTo(const FocusCase &c, std::ostream *os)
+{
+    *os << c.walker << ", eject mark " << c.ejectMark;
+}
+
+class WalkerFocus : public WalkerSandbox, public ::testing::WithParamInterface<FocusCase>
+{
+};
+
+// Whoever steps out on EVA is the one the pilot goes on with; nobody else takes the focus.
+TEST_P(WalkerFocus, OnlyAPersonSteppingOutTakesTheFocus)
+{
+    const FocusCase &c = GetParam();
+    ::Vessel *ship = createShip("Base", _V(0, 0, 0));
+    ASSERT_EQ(sim->focus(), ship);
+    RecordFields f;
+    f.ejectMark = c.ejectMark;
+    writeRecord(f);
+    ::Vessel *w = createWalker(c.walker, flightStatus(_V(0, 0, 3)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sim->focus(), c.takesFocus ? w : ship);
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, WalkerFocus,
+                         ::testing::Values(FocusCase{"UMmu_Capt-Ilka_Dorn", 0, true},
+                                           FocusCase{"UMmu_Capt-Ilka_Dorn", 1, false},
+                                           FocusCase{"UMmu_Bob", 0, false}));
+
+TEST_F(WalkerCreation, AWalkerOfAScenarioLeavesTheFocusAlone)
+{
+    ::Vessel *ship = createShip("Base", _V(0, 0, 0));
+    writeRecord(RecordFields()); // a record naming the very walker the scenario holds
+    ::Vessel *w = sim->createVessel("UMmu_Capt-Ilka_Dorn", "UMmu", {"STATUS Orbiting Earth", "RPOS 0 0 3"});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sim->focus(), ship);
 }
 
 TEST_F(WalkerCreation, ThePersonWeighsOnTheWalkersMass)
