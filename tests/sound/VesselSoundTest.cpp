@@ -6,6 +6,7 @@
 #include "host/Addons.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ protected:
     }
     void activateStandInLacking(const std::string &routine)
     {
-        host::Result r =
-            addons.activateFile(folder.origin() + "/TestAddons/lacks-" + routine + "/OrbiterSound.dll");
+        // The test builds lie in the built simulator's folder, not in the copy the test runs in.
+        std::filesystem::path file =
+            std::filesystem::path(folder.origin()) / "TestAddons" / ("lacks-" + routine) / "OrbiterSound.dll";
+        host::Result r = addons.activateFile(file.make_preferred().string());
         ASSERT_TRUE(r.ok) << r.message;
     }
 
