@@ -1,8 +1,5 @@
-// SoundTestSupport.h: what the sound tests read back: the client's log as lines, and the record the
-// sound add-on's stand-in keeps of the calls it was asked.
+// SoundTestSupport.h: the texts of the client's log, and the log read back as lines.
 #pragma once
-
-#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -53,23 +50,6 @@ inline std::vector<std::string> expectedLog(const std::vector<std::string> &mess
         lines.push_back(m);
         lines.push_back("");
     }
-    return lines;
-}
-
-// The stand-in's record, read through its own exports in the loaded "OrbiterSound.dll"; empty when no
-// such module is loaded.
-inline std::vector<std::string> standInRecord()
-{
-    typedef int (*CountRoutine)(void);
-    typedef const char *(*LineRoutine)(int);
-    std::vector<std::string> lines;
-    HMODULE addon = GetModuleHandleA("OrbiterSound.dll");
-    if (!addon) return lines;
-    CountRoutine count = (CountRoutine)(void (*)(void))GetProcAddress(addon, "SoundStandInRecordCount");
-    LineRoutine line = (LineRoutine)(void (*)(void))GetProcAddress(addon, "SoundStandInRecordLine");
-    if (!count || !line) return lines;
-    for (int i = 0; i < count(); i++)
-        lines.push_back(line(i));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "SimTest.h"
 #include "RUDERO.h"
 #include "SoundTestSupport.h"
+#include "host/AddonRecords.h"
 #include "host/Addons.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ TEST_F(VesselSoundTest, WithTheAddOnTheVesselRegistersReplacesItsSoundAndSetsIts
     activateStandIn();
     ::Vessel &v = create("Rudero-1");
     EXPECT_EQ(soundIdOf(v), 0);
-    EXPECT_EQ(standInRecord(), registration("Rudero-1", 0));
+    EXPECT_EQ(host::soundAddonRecord(), registration("Rudero-1", 0));
     EXPECT_FALSE(folder.exists(LOG_FILE)) << "nothing failed, so nothing is logged";
 }
 
@@ -120,7 +121,7 @@ TEST_F(VesselSoundTest, EveryVesselRegistersWithItsOwnId)
     std::vector<std::string> expected = registration("R1", 0);
     const std::vector<std::string> more = registration("R2", 1);
     expected.insert(expected.end(), more.begin(), more.end());
-    EXPECT_EQ(standInRecord(), expected);
+    EXPECT_EQ(host::soundAddonRecord(), expected);
 }
 
 TEST_F(VesselSoundTest, AnIdBeyond59IsKeptButUsedForNoCall)
@@ -132,7 +133,7 @@ TEST_F(VesselSoundTest, AnIdBeyond59IsKeptButUsedForNoCall)
         create("R" + std::to_string(i));
     ::Vessel &beyond = create("Beyond");
     EXPECT_EQ(soundIdOf(beyond), 60);
-    const std::vector<std::string> record = standInRecord();
+    const std::vector<std::string> record = host::soundAddonRecord();
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(record.back(), "GetVesselSoundID3(Beyond) = 60");
     EXPECT_FALSE(folder.exists(LOG_FILE));
@@ -160,10 +161,10 @@ TEST_P(VesselSoundLackingTest, ConnectsOrLogsWhyNot)
     if (GetParam().logged) {
         EXPECT_EQ(soundIdOf(v), -1);
         EXPECT_EQ(logLines(folder), expectedLog({GetParam().logged}));
-        EXPECT_TRUE(standInRecord().empty()) << "a refused add-on is asked nothing";
+        EXPECT_TRUE(host::soundAddonRecord().empty()) << "a refused add-on is asked nothing";
     } else {
         EXPECT_EQ(soundIdOf(v), 0);
-        EXPECT_EQ(standInRecord(), registration("R1", 0));
+        EXPECT_EQ(host::soundAddonRecord(), registration("R1", 0));
         EXPECT_FALSE(folder.exists(LOG_FILE));
     }
 }
