@@ -11,10 +11,14 @@
 #include "Orbitersdk.h"
 #include "DoorState.h"
 #include "HudMessage.h"
+#include "../crew/CrewRoster.h"
 
-class RUDERO final : public VESSEL2 {
+class RUDERO final : public VESSEL2
+{
 public:
     RUDERO(OBJHANDLE hVessel, int flightmodel);
+    // Gives the crew link entry back (crew/VesselCrew.cpp); ovcExit deletes through this class.
+    ~RUDERO();
 
     // Class set-up (flight/ClassCaps.cpp)
     void clbkSetClassCaps(FILEHANDLE cfg) override;
@@ -40,11 +44,15 @@ public:
     // Puts the pilot's eye at cockpit position 0 (front seat) or 1 (rear seat); other indices do nothing.
     void applyCockpitView(int viewIndex);
 
+    // Crew (crew/VesselCrew.cpp): the set-up that class set-up runs, the work at the start of each step.
+    void setUpCrew();
+    void updateCrew();
+
     // Members in their declared order; the host keeps pointers to some of them
     // (beacons, drag-element factors), so they stay inside the object for its life.
     DoorState gearState;
-    DoorState canopy1State;  // front canopy
-    DoorState canopy2State;  // rear canopy
+    DoorState canopy1State; // front canopy
+    DoorState canopy2State; // rear canopy
     THRUSTER_HANDLE mainThrusters[2];
     THRUSTER_HANDLE afterburnerThrusters[2];
     THRUSTER_HANDLE rotationGroupScratch[4];
@@ -52,32 +60,33 @@ public:
     SURFHANDLE exhaustTexture;
     UINT exteriorMesh;
     UINT cockpitMesh;
-    double airbrakeSetting;  // 0 or 1; also a drag-element factor
+    double airbrakeSetting; // 0 or 1; also a drag-element factor
     BEACONLIGHTSPEC beaconSpecs[3];
     VECTOR3 beaconPositions[3];
-    double gearLegProportion;  // leg extension derived from the gear proportion
-    double doorSpeed;          // [1/s] travel rate of gear and canopies
-    double gearProportion;     // 0 retracted to 1 down; also a drag-element factor
+    double gearLegProportion; // leg extension derived from the gear proportion
+    double doorSpeed;         // [1/s] travel rate of gear and canopies
+    double gearProportion;    // 0 retracted to 1 down; also a drag-element factor
     double canopy1Proportion;
     double canopy2Proportion;
     double pitchUpLevel, bankRightLevel, pitchDownLevel, bankLeftLevel;
     double stickPitchPosition, stickRollPosition;
     double yawLeftLevel, yawRightLevel;
     double pedalPosition;
+    CrewRoster crewRoster{}; // all zero, not ready, until the crew set-up
     int32_t selectedCrewSlot;
     HudMessage hudMessage;
-    int32_t cockpitViewIndex;  // 0 front seat, 1 rear seat
-    int32_t soundId = -1;      // id with the sound add-on, set in clbkPostCreation; -1: no sound
+    int32_t cockpitViewIndex; // 0 front seat, 1 rear seat
+    int32_t soundId = -1;     // id with the sound add-on, set in clbkPostCreation; -1: no sound
     UINT animThrottle, animGear, animCanopy2, animCanopy1, animAileronRight, animAileronLeft, animElevator,
         animRudder, animGearLever, animStickRoll, animStickPitch, animAirbrake, animPedalA, animPedalB;
 
 private:
     void setDefaults();
     void defineAnimations();
-    void defineAirframe();           // flight/Airframe.cpp
-    void defineLightsAndMeshes();    // flight/LightsAndMeshes.cpp
-    void defineEngines(PROPELLANT_HANDLE mainFuel, PROPELLANT_HANDLE attitudeFuel);  // flight/Engines.cpp
-    void moveDoors(double simdt);    // flight/PostStep.cpp
+    void defineAirframe();        // flight/Airframe.cpp
+    void defineLightsAndMeshes(); // flight/LightsAndMeshes.cpp
+    void defineEngines(PROPELLANT_HANDLE mainFuel, PROPELLANT_HANDLE attitudeFuel); // flight/Engines.cpp
+    void moveDoors(double simdt);                                                   // flight/PostStep.cpp
     void placeTouchdownPoints();
     void followLevers();
     void switchAfterburners();

@@ -122,8 +122,10 @@ TEST_F(RuderoTest, SavesDoorLinesAfterTheDefaultState)
     r.canopy2Proportion = 1e300; // wider than any small buffer: still written whole
 
     std::vector<std::string> lines = sim.vesselLines(v);
-    ASSERT_GE(lines.size(), 3u);
-    const size_t n = lines.size();
+    // The crew's UMMUCREW lines follow the vessel's own.
+    size_t n = lines.size();
+    while (n > 0 && lines[n - 1].compare(0, 9, "UMMUCREW ") == 0) n--;
+    ASSERT_GE(n, 3u);
     EXPECT_EQ("GEAR 2 0.4375", lines[n - 3]);
     EXPECT_EQ("CANOPY1 1 1.0000", lines[n - 2]);
     char huge[400];

@@ -12,9 +12,8 @@ void RUDERO::clbkSetClassCaps(FILEHANDLE)
     PROPELLANT_HANDLE attitudeFuel = CreatePropellantResource(
         ATTITUDE_PROPELLANT.maxMass, ATTITUDE_PROPELLANT.mass, ATTITUDE_PROPELLANT.efficiency);
 
-    selectedCrewSlot = 0;
-    // Crew set-up goes here: it links the roster, defines the airlock and the seats, puts the default
-    // people aboard and writes the welcome text, before the engines are created.
+    // The crew: the roster's link and airlock, the seats, the default people and the welcome text.
+    setUpCrew();
 
     defineEngines(mainFuel, attitudeFuel);
 }

@@ -15,8 +15,8 @@ const double AFTERBURNER_THRESHOLD = 0.95;
 
 void RUDERO::clbkPostStep(double, double simdt, double)
 {
-    // Crew work goes here, before the systems: arrivals with their message, the crew add-on
-    // warning, the next step of the add-crew dialog.
+    // Crew work comes before the systems.
+    updateCrew();
 
     moveDoors(simdt);
     placeTouchdownPoints();

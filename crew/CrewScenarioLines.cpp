@@ -1,0 +1,169 @@
+// The roster's scenario lines: one "UMMUCREW code-name-age-pulse-weight" line per person.
+#include "CrewRoster.h"
+#include "CaseInsensitive.h"
+#include "CrewText.h"
+
+#include <stdio.h>
+#include <string.h>
+
+namespace
+{
+
+constexpr const char CREW_LINE_KEY[] = "UMMUCREW";
+const size_t CREW_LINE_KEY_LENGTH = sizeof(CREW_LINE_KEY) - 1;
+const size_t CREW_NUMBER_FIELD_MAX = 5; // characters of an age, pulse or weight field looked at
+const int CREW_LINE_FIELDS = 5;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The text after the key with its leading blanks skipped.
+const char *valueOf(const char *line)
+{
+    const char *value = line + CREW_LINE_KEY_LENGTH;
+    while (isBlank(*value))
+        ++value;
+    return value;
+}
+
+// Leading decimal digits, as far as they go; none gives 0.
+int leadingNumber(const char *text, size_t length)
+{
+    int number = 0;
+    for (size_t i = 0; i < length && text[i] >= '0' && text[i] <= '9'; i++)
+        number = number * 10 + (text[i] - '0');
+    return number;
+}
+
+void writeLine(FILEHANDLE scn, const char *value)
+{
+    char key[sizeof(CREW_LINE_KEY)];
+    char text[CREW_LINE_VALUE_MAX + 1];
+    memcpy(key, CREW_LINE_KEY, sizeof(key));
+    copyCut(text, sizeof(text), value, CREW_LINE_VALUE_MAX);
+    oapiWriteScenario_string(scn, key, text);
+}
+
+} // namespace
+
+int CrewRoster::saveCrewLines(FILEHANDLE scn) const
+{
+    if (!scn) return 0;
+    if (!isReady()) return saveKeptLines(scn);
+    if (count == 0) return 0;
+
+    for (int slot = 0; slot < count; slot++) {
+        const CrewMember &m = members[slot];
+        char text[CREW_LINE_VALUE_MAX + 1];
+        snprintf(text, sizeof(text), "%s-%s-%i-%i-%i", m.functionCode, m.name, (int)m.age, (int)m.pulse,
+                 (int)m.weight);
+        for (char *c = text; *c; ++c)
+            if (*c == ' ') *c = '_';
+        writeLine(scn, text);
+    }
+    return 1;
+}
+
+int CrewRoster::loadCrewLine(const char *line)
+{
+    if (!line) return 0;
+    if (!isReady()) return keepCrewLine(line);
+    if (!vesselHandle) return 0;
+
+    if (loadedLines == -1) {
+        // The scenario's people replace those the vessel put aboard at creation.
+        if (updateEmptyMass == 1)
+            oapiSetEmptyMass(vesselHandle, oapiGetEmptyMass(vesselHandle) - totalWeight);
+        memset(members, 0, sizeof(members));
+        totalWeight = 0.0;
+        loadedLines = 0;
+        count = 0;
+        publishSeats(maxSeats, true);
+    }
+    if (count >= maxSeats) return 0;
+    if (!hasPrefixIgnoringCase(line, CREW_LINE_KEY)) return 0;
+
+    CrewMember &slot = members[count];
+    if (!readCrewValue(valueOf(line), slot)) {
+        memset(&slot, 0, sizeof(slot));
+        return 0;
+    }
+    loadedLines += 1;
+    publishSeats(maxSeats - (count + 1), false);
+    changeEmptyMass(slot.weight);
+    count += 1;
+    totalWeight += slot.weight;
+    return 1;
+}
+
+// Reads "code-name-age-pulse-weight" (the first blank-delimited token of value) into slot, field by
+// field; 0 at the first field that fails its test.
+int CrewRoster::readCrewValue(const char *value, CrewMember &slot) const
+{
+    char token[CREW_LINE_VALUE_MAX + 1];
+    size_t length = 0;
+    while (length < (size_t)CREW_LINE_VALUE_MAX && value[length] && !isBlank(value[length])) {
+        token[length] = value[length];
+        length++;
+    }
+    token[length] = '\0';
+
+    // The fields between the "-" separators; a missing field is empty.
+    const char *field[CREW_LINE_FIELDS];
+    size_t fieldLength[CREW_LINE_FIELDS];
+    const char *at = token;
+    for (int i = 0; i < CREW_LINE_FIELDS; i++) {
+        const char *dash = strchr(at, '-');
+        field[i] = at;
+        fieldLength[i] = dash ? (size_t)(dash - at) : strlen(at);
+        at = dash ? dash + 1 : at + fieldLength[i];
+    }
+
+    copyCut(slot.functionCode, sizeof(slot.functionCode), field[0],
+            fieldLength[0] < (size_t)CREW_FUNCTION_MAX ? fieldLength[0] : (size_t)CREW_FUNCTION_MAX);
+
+    copyCut(slot.name, sizeof(slot.name), field[1],
+            fieldLength[1] < (size_t)CREW_NAME_MAX ? fieldLength[1] : (size_t)CREW_NAME_MAX);
+    // Cleaning turns the line's "_" back into blanks, with everything else a name may not hold.
+    for (char *c = slot.name; *c; ++c)
+        if (!isAsciiAlnum(*c)) *c = ' ';
+    if (!slot.name[0]) return 0;
+
+    const size_t ageLength = fieldLength[2] < CREW_NUMBER_FIELD_MAX ? fieldLength[2] : CREW_NUMBER_FIELD_MAX;
+    slot.age = leadingNumber(field[2], ageLength);
+    if (slot.age < CREW_AGE_MIN || slot.age > CREW_AGE_MAX) return 0;
+
+    const size_t pulseLength =
+        fieldLength[3] < CREW_NUMBER_FIELD_MAX ? fieldLength[3] : CREW_NUMBER_FIELD_MAX;
+    slot.pulse = leadingNumber(field[3], pulseLength);
+    if (slot.pulse < CREW_PULSE_MIN || slot.pulse > CREW_PULSE_MAX) return 0;
+
+    const size_t weightLength =
+        fieldLength[4] < CREW_NUMBER_FIELD_MAX ? fieldLength[4] : CREW_NUMBER_FIELD_MAX;
+    const int weight = leadingNumber(field[4], weightLength);
+    slot.weight = weight;
+    if (weight < CREW_WEIGHT_MIN || weight > CREW_WEIGHT_MAX) return 0;
+    return 1;
+}
+
+// Without a ready roster the crew lines are held as they came, so that saving writes them back.
+int CrewRoster::keepCrewLine(const char *line)
+{
+    if (!hasPrefixIgnoringCase(line, CREW_LINE_KEY)) return 0;
+    if (keptLineCount < 0 || keptLineCount >= CREW_MAX_ABOARD) return 0;
+    const char *value = valueOf(line);
+    if (!value[0]) return 0;
+    copyCut(keptLines[keptLineCount], sizeof(keptLines[keptLineCount]), value, CREW_LINE_VALUE_MAX);
+    keptLineCount += 1;
+    return 1;
+}
+
+int CrewRoster::saveKeptLines(FILEHANDLE scn) const
+{
+    if (keptLineCount <= 0) return 0;
+    for (int i = 0; i < keptLineCount && i < CREW_MAX_ABOARD; i++)
+        writeLine(scn, keptLines[i]);
+    return 1;
+}

@@ -1,0 +1,31 @@
+// Small text helpers of the crew client: bounded copies into its fixed-size text fields.
+#pragma once
+
+#include <stddef.h>
+
+// Copies at most maxChars characters of source (and never more than fits) into a field of
+// fieldSize bytes, always terminated. A null source gives the empty text.
+inline void copyCut(char *field, size_t fieldSize, const char *source, size_t maxChars)
+{
+    if (fieldSize == 0) return;
+    if (maxChars > fieldSize - 1) maxChars = fieldSize - 1;
+    size_t n = 0;
+    if (source)
+        for (; n < maxChars && source[n]; ++n)
+            field[n] = source[n];
+    field[n] = '\0';
+}
+
+// Length of a text, but counting no further than limit + 1: enough to tell "longer than limit".
+inline size_t boundedLength(const char *text, size_t limit)
+{
+    size_t n = 0;
+    while (n <= limit && text[n])
+        ++n;
+    return n;
+}
+
+inline bool isAsciiAlnum(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}

@@ -1,0 +1,77 @@
+// Crew test support: a ship whose roster lives in the test, and a fixture with the crew add-on's
+// files in a fresh simulator folder.
+#pragma once
+
+#include "SimTest.h"
+
+#include "CrewLink.h"
+#include "CrewRoster.h"
+#include "Orbitersdk.h"
+#include "host/Vessel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace crewtest
+{
+
+// Clears the module-wide crew state (link table, role table, cached version) that the code under
+// test keeps for the whole process.
+void resetCrewModule();
+
+// Keeps a host record's own interface while a test object stands in for it, and puts it back.
+struct RecordKeeper {
+    explicit RecordKeeper(::Vessel &r) : record(r), iface(r.iface), callbacks(r.callbacks) {}
+    ~RecordKeeper()
+    {
+        record.iface = iface;
+        record.callbacks = callbacks;
+    }
+    ::Vessel &record;
+    VESSEL *iface;
+    VESSEL2 *callbacks;
+};
+
+// A CrewTestShip vessel taken over by the test: the host's interface lookups and saving reach this
+// object, so the roster under test is linked, weighed and saved through the real host calls.
+class RosterShip : private RecordKeeper, public VESSEL2
+{
+public:
+    explicit RosterShip(::Vessel &r) : RecordKeeper(r), VESSEL2((OBJHANDLE)&r) {}
+    ~RosterShip() { roster.releaseLink(); }
+    void clbkSaveState(FILEHANDLE scn) override { roster.saveCrewLines(scn); }
+
+    ::Vessel &host() { return record; }
+    OBJHANDLE handle() { return (OBJHANDLE)&record; }
+    CrewRoster roster{};
+};
+
+// The three vectors of an attachment point, as the crew add-on reads them.
+struct PointValues {
+    VECTOR3 pos, dir, rot;
+};
+
+class CrewFixture : public testsupport::SimTest
+{
+protected:
+    void SetUp() override;
+
+    // The crew add-on's module file and a version file whose first line is given.
+    void installAddon(const std::string &versionLine);
+    void removeAddon();
+    void removeVersionFile();
+    void addRoleFile(const std::string &fileName);
+
+    RosterShip &newShip(const std::string &name);
+    // initCrew, the RUDERO's airlock box and the seats; fails the test when one is refused.
+    void makeReady(RosterShip &ship, int seats);
+    // Every crew airlock point of the vessel (there should be exactly one).
+    std::vector<PointValues> airlockPoints(::Vessel &vessel);
+    // What saving the ship writes.
+    std::vector<std::string> savedLines(RosterShip &ship);
+
+    std::vector<std::unique_ptr<RosterShip>> ships; // destroyed before the simulation
+};
+
+} // namespace crewtest
