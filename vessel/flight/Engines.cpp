@@ -4,29 +4,6 @@
 namespace
 {
 
-PARTICLESTREAMSPEC streamSpec(double srcsize, double lifetime, double growthrate, double lmin,
-                              PARTICLESTREAMSPEC::ATMSMAP atmsmap, double amin, double amax, SURFHANDLE tex)
-{
-    PARTICLESTREAMSPEC spec;
-    spec.flags = 0;
-    spec.srcsize = srcsize;
-    spec.srcrate = 1000;
-    spec.v0 = 100;
-    spec.srcspread = 0.01;
-    spec.lifetime = lifetime;
-    spec.growthrate = growthrate;
-    spec.atmslowdown = 1.0;
-    spec.ltype = PARTICLESTREAMSPEC::DIFFUSE;
-    spec.levelmap = PARTICLESTREAMSPEC::LVL_PLIN;
-    spec.lmin = lmin;
-    spec.lmax = 1.8;
-    spec.atmsmap = atmsmap;
-    spec.amin = amin;
-    spec.amax = amax;
-    spec.tex = tex;
-    return spec;
-}
-
 bool isRotationGroup(THGROUP_TYPE group)
 {
     return group >= THGROUP_ATT_PITCHUP && group <= THGROUP_ATT_BANKRIGHT;
@@ -38,12 +15,9 @@ void RUDERO::defineEngines(PROPELLANT_HANDLE mainFuel, PROPELLANT_HANDLE attitud
 {
     using namespace propulsion;
     char contrailName[] = "Contrail";
-    SURFHANDLE contrailTexture = oapiRegisterParticleTexture(contrailName);
-    PARTICLESTREAMSPEC contrail =
-        streamSpec(1.0, 0.5, 0.9, 0.8, PARTICLESTREAMSPEC::ATM_PLOG, 1e-10, 1e-10, contrailTexture);
-    // amin above amax is as the plume was tuned; the host takes the pair as given.
-    PARTICLESTREAMSPEC exhaust =
-        streamSpec(1.5, 5.0, 0.3, 0.3, PARTICLESTREAMSPEC::ATM_PLIN, 0.652, 0.272, 0);
+    PARTICLESTREAMSPEC contrail = CONTRAIL_STREAM;
+    contrail.tex = oapiRegisterParticleTexture(contrailName);
+    PARTICLESTREAMSPEC exhaust = EXHAUST_STREAM;
 
     for (const EngineRow &row : ENGINES)
         (this->*row.pair)[row.index] = CreateThruster(row.pos, ENGINE_DIRECTION, row.maxThrust, mainFuel,

@@ -63,6 +63,23 @@ constexpr EngineRow ENGINES[] = {
     {&RUDERO::afterburnerThrusters, 1, {{0.749, 0, -10.7}}, 48930, 10000, 10, 0.6},
 };
 
+// The two particle streams, field by field: flags, srcsize [m], srcrate [Hz], v0 [m/s], srcspread,
+// lifetime [s], growthrate [m/s], atmslowdown, ltype, levelmap, lmin, lmax, atmsmap, amin, amax, tex.
+// The contrail's texture is registered during set-up and put in then; the exhaust uses the default.
+// The exhaust's amin is larger than its amax, as the plume was tuned.
+// clang-format off
+constexpr PARTICLESTREAMSPEC CONTRAIL_STREAM = {
+    0, 1.0, 1000, 100, 0.01, 0.5, 0.9, 1.0,
+    PARTICLESTREAMSPEC::DIFFUSE, PARTICLESTREAMSPEC::LVL_PLIN, 0.8, 1.8,
+    PARTICLESTREAMSPEC::ATM_PLOG, 1e-10, 1e-10,
+    nullptr};
+constexpr PARTICLESTREAMSPEC EXHAUST_STREAM = {
+    0, 1.5, 1000, 100, 0.01, 5.0, 0.3, 1.0,
+    PARTICLESTREAMSPEC::DIFFUSE, PARTICLESTREAMSPEC::LVL_PLIN, 0.3, 1.8,
+    PARTICLESTREAMSPEC::ATM_PLIN, 0.652, 0.272,
+    nullptr};
+// clang-format on
+
 // Particle streams behind the main pair: a contrail at the thruster and an exhaust plume below it.
 struct StreamRow {
     int mainIndex;
