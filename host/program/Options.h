@@ -1,0 +1,28 @@
+// Options.h: the command line of orbiter-headless.
+#ifndef HEADLESS_OPTIONS_H
+#define HEADLESS_OPTIONS_H
+
+#include <string>
+
+namespace headless
+{
+
+struct Options {
+    std::string dir = ".";
+    double step = 0.05;
+    double time = 10.0;
+    bool timeGiven = false; // without --time a script runs to its last event
+    std::string script;
+    std::string save; // empty: <scenario>.out.scn beside the scenario
+    bool noSave = false;
+    std::string scenario;
+    bool help = false;
+};
+
+// False with a message for a command line that cannot be run.
+bool parseOptions(int argc, char **argv, Options &out, std::string &error);
+void printHelp(const char *program);
+
+} // namespace headless
+
+#endif // HEADLESS_OPTIONS_H
