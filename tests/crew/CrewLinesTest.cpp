@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct ReadCase {
     const char *name;
     int age, pulse, weight;
 };
+
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << crewtest::printable(c.line);
+}
 
 class CrewLineReader : public CrewLinesTest, public ::testing::WithParamInterface<ReadCase>
 {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace
@@ -86,6 +87,11 @@ struct VersionCase {
     const char *firstLine; // null: no version file
     int outdated;
 };
+
+void PrintTo(const VersionCase &c, std::ostream *os)
+{
+    *os << (c.firstLine ? c.firstLine : "(no version file)");
+}
 
 class AddonVersion : public CrewLinkTest, public ::testing::WithParamInterface<VersionCase>
 {
@@ -168,6 +174,12 @@ struct AirlockCase {
     float xmin, xmax, ymin, ymax, zmin, zmax;
     int result;
 };
+
+void PrintTo(const AirlockCase &c, std::ostream *os)
+{
+    *os << "open " << c.open << ", box " << c.xmin << " " << c.xmax << " " << c.ymin << " " << c.ymax << " "
+        << c.zmin << " " << c.zmax;
+}
 
 class AirlockValidation : public CrewLinkTest, public ::testing::WithParamInterface<AirlockCase>
 {

@@ -10,6 +10,15 @@
 namespace crewtest
 {
 
+std::string printable(const char *text)
+{
+    if (!text) return "(none)";
+    std::string out;
+    for (; *text; ++text)
+        out += (*text > ' ' && *text <= '~' && *text != '"') ? *text : (*text == ' ' ? '_' : '?');
+    return out;
+}
+
 void resetCrewModule()
 {
     memset(crewLinkTable, 0, sizeof(crewLinkTable));

@@ -16,6 +16,9 @@
 namespace crewtest
 {
 
+// Text for test names: visible ASCII kept, everything else shown as '?'.
+std::string printable(const char *text);
+
 // Clears the module-wide crew state (link table, role table, cached version) that the code under
 // test keeps for the whole process.
 void resetCrewModule();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -116,6 +117,11 @@ struct FileNameCase {
     bool accepted;
     const char *code, *roleWord, *mesh;
 };
+
+void PrintTo(const FileNameCase &c, std::ostream *os)
+{
+    *os << c.fileName;
+}
 
 class RoleFileNames : public RoleTableTest, public ::testing::WithParamInterface<FileNameCase>
 {

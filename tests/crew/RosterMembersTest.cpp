@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -33,6 +34,12 @@ struct StoredPerson {
     int storedAge, storedPulse, storedWeight;
     const char *code;
 };
+
+void PrintTo(const StoredPerson &p, std::ostream *os)
+{
+    *os << crewtest::printable(p.givenName) << " " << p.age << " " << p.pulse << " " << p.weight << " "
+        << crewtest::printable(p.givenCode);
+}
 
 class AddMemberStores : public RosterMembersTest, public ::testing::WithParamInterface<StoredPerson>
 {
