@@ -1,13 +1,21 @@
-// FlightModel.cpp: the per-step state update. The host only keeps books for now: vessels stay where
-// they are until a flight model takes this place.
+// FlightModel.cpp: the per-step state update. Without a flight session the host only keeps books:
+// vessels stay where they are. With one, the flight model moves them.
 #include "FlightModel.h"
+
+#include "FlightSession.h"
+#include "FlightStep.h"
+#include "host/Vessel.h"
 
 namespace host
 {
 namespace flight
 {
 
-void update(::Vessel &, double) {}
+void update(::Vessel &vessel, double dt)
+{
+    FlightSession *session = FlightSession::of(vessel.sim);
+    if (session) flyVessel(*session, vessel, dt);
+}
 
 } // namespace flight
 } // namespace host

@@ -32,15 +32,15 @@ bool keyCommand(RunContext &ctx, const std::vector<std::string> &args, std::stri
         error = "unknown key \"" + args[1] + "\"";
         return false;
     }
-    int modifiers = host::MOD_NONE;
+    int modifiers = host::HELD_NONE;
     std::string held;
     for (size_t i = 2; i < args.size(); i++) {
         if (args[i] == "shift")
-            modifiers |= host::MOD_SHIFT;
+            modifiers |= host::HELD_SHIFT;
         else if (args[i] == "ctrl")
-            modifiers |= host::MOD_CTRL;
+            modifiers |= host::HELD_CTRL;
         else if (args[i] == "alt")
-            modifiers |= host::MOD_ALT;
+            modifiers |= host::HELD_ALT;
         else {
             error = "unknown modifier \"" + args[i] + "\" (shift, ctrl or alt)";
             return false;

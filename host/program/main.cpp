@@ -12,6 +12,8 @@
 
 #ifdef _WIN32
 #include <direct.h>
+#include <fcntl.h>
+#include <io.h>
 #define changeDir _chdir
 #else
 #include <unistd.h>
@@ -60,6 +62,9 @@ static std::string defaultSaveName(const std::string &scenario)
 
 int main(int argc, char **argv)
 {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);  // "\n" line ends, so that the output is the same everywhere
+#endif
     Options opt;
     std::string error;
     if (!parseOptions(argc, argv, opt, error)) {

@@ -94,9 +94,9 @@ static void fillKeyState(char kstate[256], DWORD key, bool keyDown, int modifier
 {
     memset(kstate, 0, 256);
     if (keyDown && key < 256) kstate[key] = (char)0x80;
-    if (modifiers & MOD_SHIFT) kstate[OAPI_KEY_LSHIFT] = (char)0x80;
-    if (modifiers & MOD_CTRL) kstate[OAPI_KEY_LCONTROL] = (char)0x80;
-    if (modifiers & MOD_ALT) kstate[OAPI_KEY_LALT] = (char)0x80;
+    if (modifiers & HELD_SHIFT) kstate[OAPI_KEY_LSHIFT] = (char)0x80;
+    if (modifiers & HELD_CTRL) kstate[OAPI_KEY_LCONTROL] = (char)0x80;
+    if (modifiers & HELD_ALT) kstate[OAPI_KEY_LALT] = (char)0x80;
 }
 
 int Simulation::pressKey(::Vessel &vessel, DWORD key, int modifiers)

@@ -28,17 +28,17 @@ struct KeyCase {
 TEST_F(InputTest, KeyStateHoldsTheKeyAndTheModifiers)
 {
     const KeyCase cases[] = {
-        {OAPI_KEY_G, host::MOD_NONE, "key 34 down 1 held 1 shift 0 ctrl 0 alt 0"},
-        {OAPI_KEY_G, host::MOD_SHIFT, "key 34 down 1 held 1 shift 1 ctrl 0 alt 0"},
-        {OAPI_KEY_1, host::MOD_CTRL, "key 2 down 1 held 1 shift 0 ctrl 1 alt 0"},
-        {OAPI_KEY_ESCAPE, host::MOD_SHIFT | host::MOD_CTRL | host::MOD_ALT,
+        {OAPI_KEY_G, host::HELD_NONE, "key 34 down 1 held 1 shift 0 ctrl 0 alt 0"},
+        {OAPI_KEY_G, host::HELD_SHIFT, "key 34 down 1 held 1 shift 1 ctrl 0 alt 0"},
+        {OAPI_KEY_1, host::HELD_CTRL, "key 2 down 1 held 1 shift 0 ctrl 1 alt 0"},
+        {OAPI_KEY_ESCAPE, host::HELD_SHIFT | host::HELD_CTRL | host::HELD_ALT,
          "key 1 down 1 held 1 shift 1 ctrl 1 alt 1"},
     };
     for (const KeyCase &c : cases) {
         EXPECT_EQ(sim.pressKey(vessel("P1"), c.key, c.modifiers), 0);
         EXPECT_EQ(sim.debugString(), c.seen);
     }
-    sim.releaseKey(vessel("P1"), OAPI_KEY_G, host::MOD_SHIFT);
+    sim.releaseKey(vessel("P1"), OAPI_KEY_G, host::HELD_SHIFT);
     EXPECT_EQ(sim.debugString(), "key 34 down 0 held 0 shift 1 ctrl 0 alt 0");
 }
 

@@ -35,7 +35,7 @@ struct Module {
 };
 
 // Held modifier keys for pressKey.
-enum KeyModifier { MOD_NONE = 0, MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4 };
+enum KeyModifier { HELD_NONE = 0, HELD_SHIFT = 1, HELD_CTRL = 2, HELD_ALT = 4 };
 
 typedef bool (*InputBoxCallback)(void *id, char *str, void *usrdata);
 
@@ -118,8 +118,8 @@ public:
     void seedRandom(std::uint32_t seed);
 
     // Pilot input
-    int pressKey(::Vessel &vessel, DWORD key, int modifiers = MOD_NONE);
-    int releaseKey(::Vessel &vessel, DWORD key, int modifiers = MOD_NONE);
+    int pressKey(::Vessel &vessel, DWORD key, int modifiers = HELD_NONE);
+    int releaseKey(::Vessel &vessel, DWORD key, int modifiers = HELD_NONE);
     void drawHud(::Vessel &vessel, int width, int height, HDC hdc, int mode = 1);
     bool loadVC(::Vessel &vessel, int id);
 

@@ -1,0 +1,38 @@
+// Earth.h: the planet the host flies over: a non-rotating sphere with a central gravity field.
+//
+// The host's global frame is the one its scenario lines map surface positions into: x east,
+// y up, z north at longitude 0, latitude 0, where the origin lies on the surface. The centre of
+// the sphere is therefore one radius below the origin.
+#ifndef HOST_FLIGHT_EARTH_H
+#define HOST_FLIGHT_EARTH_H
+
+#include "OrbiterAPI.h"
+
+namespace host {
+namespace flight {
+
+constexpr double EARTH_RADIUS = 6371010.0;  // [m], the radius the scenario lines map positions with
+constexpr double EARTH_GM = 3.986004418e14;  // [m^3/s^2]
+
+// The local horizon at a point: unit vectors in the global frame.
+struct Horizon {
+    VECTOR3 up, east, north;
+};
+
+VECTOR3 earthCentre();
+double altitudeOf(const VECTOR3 &pos);    // [m] above the sphere
+VECTOR3 gravityAt(const VECTOR3 &pos);    // acceleration [m/s^2]
+Horizon horizonAt(const VECTOR3 &pos);    // at the point straight below pos
+Horizon horizonAt(double longitude, double latitude);
+
+// Global position of a point at the given longitude and latitude [rad] and altitude [m].
+VECTOR3 geographicToGlobal(double longitude, double latitude, double altitude);
+void globalToGeographic(const VECTOR3 &pos, double &longitude, double &latitude, double &altitude);
+
+// Heading [rad, 0 north, pi/2 east] of a direction given in the global frame, seen from pos.
+double headingOf(const VECTOR3 &pos, const VECTOR3 &direction);
+
+}  // namespace flight
+}  // namespace host
+
+#endif  // HOST_FLIGHT_EARTH_H

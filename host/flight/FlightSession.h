@@ -1,0 +1,68 @@
+// FlightSession.h: switches the host's flight model on for one simulation and holds the pilot's
+// inputs that have no place in the vessel record (wheel brakes, attitude holds).
+//
+// Without a session the host only keeps books: vessels stay where they are, as before. While a
+// FlightSession for a simulation exists, every step flies its vessels: gravity, the air, the
+// module's airfoils, control surfaces, drag elements and thrusters, and the ground under the
+// touchdown points.
+#ifndef HOST_FLIGHT_FLIGHTSESSION_H
+#define HOST_FLIGHT_FLIGHTSESSION_H
+
+#include <map>
+#include <string>
+
+#include "host/HostApi.h"
+
+class Vessel;
+
+namespace host {
+
+class Simulation;
+
+namespace flight {
+
+struct FlightOptions {
+    // The longest integration step [s]: a host step is cut into equal parts no longer than this,
+    // so that the stiff springs of the touchdown points stay stable at any step the host takes.
+    double maxSubstep = 0.01;
+};
+
+// A simple autopilot for scripts: it works the attitude inputs as a pilot would, to hold a pitch
+// and a bank angle.
+struct AttitudeHold {
+    bool pitchOn = false, bankOn = false;
+    double pitch = 0, bank = 0;  // targets [rad]
+};
+
+struct PilotState {
+    double brakes = 0;  // 0 to 1
+    AttitudeHold hold;
+};
+
+class HOSTAPI FlightSession {
+public:
+    explicit FlightSession(Simulation &sim, const FlightOptions &options = FlightOptions());
+    ~FlightSession();
+    FlightSession(const FlightSession &) = delete;
+    FlightSession &operator=(const FlightSession &) = delete;
+
+    Simulation &simulation() const { return sim_; }
+    const FlightOptions &options() const { return options_; }
+
+    // The session flying a simulation, or null.
+    static FlightSession *of(const Simulation &sim);
+
+    // The pilot's state for a vessel, kept by name so that it stays with the vessel's name.
+    PilotState &pilot(const ::Vessel &vessel);
+    const PilotState *findPilot(const ::Vessel &vessel) const;
+
+private:
+    Simulation &sim_;
+    FlightOptions options_;
+    std::map<std::string, PilotState> pilots_;
+};
+
+}  // namespace flight
+}  // namespace host
+
+#endif  // HOST_FLIGHT_FLIGHTSESSION_H

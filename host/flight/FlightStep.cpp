@@ -1,0 +1,160 @@
+// FlightStep.cpp: the flight model's step: forces and moments, the integrator, landing and lift-off.
+#include "FlightStep.h"
+
+#include <cmath>
+#include <vector>
+
+#include "AirLoads.h"
+#include "AttitudeHold.h"
+#include "Earth.h"
+#include "FlightSession.h"
+#include "GroundContact.h"
+#include "PilotInputs.h"
+#include "Propulsion.h"
+#include "host/Vessel.h"
+
+namespace host {
+namespace flight {
+
+namespace {
+
+// A vessel moving slower than this on all its touchdown points, and turning slower than
+// REST_TURN_RATE, comes to rest when the ground can hold it.
+constexpr double REST_SPEED = 0.5 * FRICTION_SLIP_SPEED;  // [m/s]
+constexpr double REST_TURN_RATE = 0.005;                  // [rad/s]
+
+// What stays fixed through one host step.
+struct StepContext {
+    ::Vessel *v;
+    double mass;
+    VECTOR3 inertia;  // principal moments [kg m^2]
+    double brakes;
+    const std::vector<ThrustForce> *thrust;
+};
+
+Loads externalLoads(const StepContext &c, const BodyState &s)
+{
+    Loads l;
+    l.force = gravityAt(s.pos) * c.mass;
+    addAirLoads(*c.v, s, airAt(altitudeOf(s.pos)), l);
+    for (const ThrustForce &t : *c.thrust) l.addBodyForce(s, t.force, t.pos);
+    return l;
+}
+
+struct Acceleration {
+    VECTOR3 linear, angular;
+    int contacts;
+};
+
+Acceleration accelerationAt(const StepContext &c, const BodyState &s)
+{
+    Loads l = externalLoads(c, s);
+    addGroundLoads(*c.v, s, c.mass, c.brakes, l);
+    const VECTOR3 &I = c.inertia;
+    VECTOR3 w = s.omega;
+    VECTOR3 gyro = crossp(w, _V(I.x * w.x, I.y * w.y, I.z * w.z));
+    VECTOR3 t = l.torque - gyro;
+    return Acceleration{l.force / c.mass, _V(t.x / I.x, t.y / I.y, t.z / I.z), l.contacts};
+}
+
+// Principal moments from the mass-normalised ones the module gave; a missing one is taken as that
+// of a ball of the vessel's size, so that a turn can never divide by zero.
+VECTOR3 inertiaOf(const ::Vessel &v, double mass)
+{
+    double size = v.size > 0 ? v.size : 1.0;
+    double fallback = 0.4 * size * size;
+    const double *p = v.pmi.data;
+    VECTOR3 I;
+    for (int i = 0; i < 3; i++) I.data[i] = mass * (p[i] > 0 && std::isfinite(p[i]) ? p[i] : fallback);
+    return I;
+}
+
+BodyState stateOf(const ::Vessel &v)
+{
+    return BodyState{v.state.rpos, v.state.rvel, v.state.rotation, v.state.vrot};
+}
+
+void restOn(::Vessel &v, const RestingPose &pose)
+{
+    VesselState &st = v.state;
+    st.landed = true;
+    st.rpos = pose.pos;
+    st.rvel = _V(0, 0, 0);
+    st.vrot = _V(0, 0, 0);
+    st.altitude = pose.cgHeight;
+    v.setRotation(pose.R);
+}
+
+void store(::Vessel &v, const BodyState &s)
+{
+    VesselState &st = v.state;
+    st.landed = false;
+    st.rpos = s.pos;
+    st.rvel = s.vel;
+    st.vrot = s.omega;
+    v.setRotation(orthonormalised(s.R));
+    double alt;
+    globalToGeographic(s.pos, st.longitude, st.latitude, alt);
+    st.heading = headingOf(s.pos, mul(s.R, _V(0, 0, 1)));
+}
+
+// Kick-drift-kick: half a velocity step with the loads at the start, the full position step, half a
+// velocity step with the loads at the end. It keeps energy over long runs, is exact under constant
+// loads and stays stable on stiff springs while the step is short against their period.
+Acceleration integrate(const StepContext &c, BodyState &s, double dt, int parts)
+{
+    double h = dt / parts;
+    Acceleration a = accelerationAt(c, s);
+    for (int k = 0; k < parts; k++) {
+        s.vel += a.linear * (0.5 * h);
+        s.omega += a.angular * (0.5 * h);
+        s.pos += s.vel * h;
+        s.R = mul(s.R, rotationAbout(s.omega * h));
+        a = accelerationAt(c, s);
+        s.vel += a.linear * (0.5 * h);
+        s.omega += a.angular * (0.5 * h);
+    }
+    return a;
+}
+
+}  // namespace
+
+void flyVessel(FlightSession &session, ::Vessel &v, double dt)
+{
+    const PilotState *pilot = session.findPilot(v);
+    if (pilot) applyAttitudeHold(v, pilot->hold, dt);
+    driveControlSurfaces(v);
+    if (!(dt > 0)) return;
+    double mass = v.totalMass();
+    if (!(mass > 0) || !std::isfinite(mass)) return;  // nothing to move
+
+    static std::vector<ThrustForce> thrust;  // reused: the host steps on one thread
+    double pressure = airAt(altitudeOf(v.state.rpos)).pressure;
+    fireThrusters(v, dt, pressure, thrust);
+    StepContext c{&v, mass, inertiaOf(v, mass), pilot ? pilot->brakes : 0.0, &thrust};
+
+    BodyState s = stateOf(v);
+    if (v.state.landed) {
+        // At rest the vessel stands on its points where it is; it starts to move only when the
+        // other forces overcome what the ground holds.
+        RestingPose pose = restingPose(v, v.state.longitude, v.state.latitude, v.state.heading);
+        restOn(v, pose);
+        s = stateOf(v);
+        if (groundHolds(pose, externalLoads(c, s).force, c.brakes)) return;
+    }
+
+    int parts = (int)ceil(dt / session.options().maxSubstep - 1e-9);
+    if (parts < 1) parts = 1;
+    Acceleration end = integrate(c, s, dt, parts);
+    store(v, s);
+
+    int points = v.touchdownPointsSet ? 3 : 0;
+    if (points > 0 && end.contacts == points && length(s.vel) < REST_SPEED && length(s.omega) < REST_TURN_RATE) {
+        RestingPose pose = restingPose(v, v.state.longitude, v.state.latitude, v.state.heading);
+        BodyState still{pose.pos, _V(0, 0, 0), pose.R, _V(0, 0, 0)};
+        if (groundHolds(pose, externalLoads(c, still).force, c.brakes)) restOn(v, pose);
+    }
+}
+
+}  // namespace flight
+}  // namespace host

@@ -1,0 +1,39 @@
+// PilotInputs.h: the pilot's controls as the host's API and the headless script give them.
+//
+// Throttle and attitude inputs are thruster group levels, as the simulator reports them to the
+// module (the module's attitude groups may have no thrust; in the air these inputs also move the
+// elevator, ailerons and rudder). Trim is the elevator trim surface's level; brakes belong to the
+// flight session.
+#ifndef HOST_FLIGHT_PILOTINPUTS_H
+#define HOST_FLIGHT_PILOTINPUTS_H
+
+#include "host/HostApi.h"
+
+class Vessel;
+
+namespace host {
+namespace flight {
+
+class FlightSession;
+
+enum AttitudeAxis { AXIS_PITCH, AXIS_BANK, AXIS_YAW };
+
+// Main thrust level 0 to 1. False when the vessel has no main group.
+HOSTAPI bool setThrottle(::Vessel &v, double level);
+// -1 to 1: pitch down to up, bank left to right, yaw left to right. Sets the two opposite rotation
+// groups of the axis (the one in the input's direction to |level|, the other to 0). False when the
+// vessel has neither group.
+HOSTAPI bool setAttitude(::Vessel &v, AttitudeAxis axis, double level);
+HOSTAPI double attitudeInput(::Vessel &v, AttitudeAxis axis);  // the same -1 to 1 from the group levels
+// -1 to 1 on every elevator trim surface. False when the vessel has none.
+HOSTAPI bool setTrim(::Vessel &v, double level);
+// 0 to 1 on the wheels of the touchdown points.
+HOSTAPI void setBrakes(FlightSession &session, ::Vessel &v, double level);
+
+// Moves the elevator, aileron and rudder surfaces (and their animations) with the attitude inputs.
+void driveControlSurfaces(::Vessel &v);
+
+}  // namespace flight
+}  // namespace host
+
+#endif  // HOST_FLIGHT_PILOTINPUTS_H
