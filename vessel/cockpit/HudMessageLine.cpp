@@ -7,14 +7,15 @@
 
 void RUDERO::setHudMessage(const char *format, ...)
 {
-    // Formatted aside first, so that an argument may be the current text itself.
+    // Formatted aside first, so that an argument may be the current text itself. The buffer is
+    // cleared and terminated here because runtimes differ: some leave a cut text unterminated.
     char text[sizeof(hudMessage.text)];
+    memset(text, 0, sizeof(text));
     va_list args;
     va_start(args, format);
-    const int written = vsnprintf(text, sizeof(text), format, args);
+    vsnprintf(text, sizeof(text), format, args);
     va_end(args);
-    if (written < 0) text[0] = '\0'; // a failed format shows nothing rather than leftovers
-    text[sizeof(text) - 1] = '\0';   // older runtimes leave a full buffer unterminated
+    text[sizeof(text) - 1] = '\0';
     memcpy(hudMessage.text, text, sizeof(text));
     hudMessage.timeLeft = HUD_MESSAGE_SECONDS;
 }
