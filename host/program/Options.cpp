@@ -53,6 +53,9 @@ bool parseOptions(int argc, char **argv, Options &out, std::string &error)
             if (!value(out.save)) return false;
         } else if (a == "--no-save") {
             out.noSave = true;
+        } else if (a == "--addon") {
+            if (!value(v)) return false;
+            out.addons.push_back(v);
         } else if (!a.empty() && a[0] == '-') {
             error = "unknown option " + a;
             return false;
@@ -91,6 +94,8 @@ void printHelp(const char *program)
            "  --save <file>      where to save the scenario at the end\n"
            "                     (default: the scenario's name with .out.scn, beside it)\n"
            "  --no-save          do not save at the end\n"
+           "  --addon <name>     activate the add-on Modules\\<name>.dll (OrbiterSound, say): it is\n"
+           "                     loaded before the scenario; may be given more than once\n"
            "  --help             this text\n"
            "\n"
            "script commands ('#' starts a comment):\n",

@@ -3,6 +3,7 @@
 #define HEADLESS_OPTIONS_H
 
 #include <string>
+#include <vector>
 
 namespace headless
 {
@@ -15,6 +16,7 @@ struct Options {
     std::string script;
     std::string save; // empty: <scenario>.out.scn beside the scenario
     bool noSave = false;
+    std::vector<std::string> addons; // activated add-ons, Modules\<name>.dll each
     std::string scenario;
     bool help = false;
 };

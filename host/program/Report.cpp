@@ -15,6 +15,8 @@ void Report::line(const std::string &text)
     fflush(out_);
 }
 
+void Report::addWatcher(std::function<void(Report &)> watcher) { watchers_.push_back(watcher); }
+
 void Report::look(bool drawHud)
 {
     const std::vector<host::SimEvent> &events = sim_.events();
@@ -35,6 +37,8 @@ void Report::look(bool drawHud)
     const std::vector<std::string> &messages = sim_.messages();
     for (; messagesSeen_ < messages.size(); messagesSeen_++)
         line("host: " + messages[messagesSeen_]);
+    for (const std::function<void(Report &)> &watcher : watchers_)
+        watcher(*this);
 
     if (drawHud) {
         std::vector<std::string> texts;

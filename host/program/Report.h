@@ -5,6 +5,7 @@
 #define HEADLESS_REPORT_H
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     // Prints everything that changed since the last look. With drawHud the focus vessel's HUD is
     // drawn first: once per step, as a screen would, since drawing counts messages down.
     void look(bool drawHud);
+    // Something more to look at every time, after the vessel events and host messages.
+    void addWatcher(std::function<void(Report &)> watcher);
 
     static const int HUD_WIDTH = 1024;
     static const int HUD_HEIGHT = 768;
@@ -38,6 +41,7 @@ private:
     std::string inputBoxTitle_;
     size_t eventsSeen_ = 0;
     size_t messagesSeen_ = 0;
+    std::vector<std::function<void(Report &)>> watchers_;
 };
 
 } // namespace headless

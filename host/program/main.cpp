@@ -7,7 +7,9 @@
 #include "Options.h"
 #include "Report.h"
 #include "Script.h"
+#include "SoundReport.h"
 #include "VesselSummary.h"
+#include "host/Addons.h"
 #include "host/Simulation.h"
 
 #ifdef _WIN32
@@ -99,6 +101,17 @@ int main(int argc, char **argv)
 
     if (!opt.timeGiven && !events.empty()) opt.time = events.back().time;
 
+    // Activated add-ons are in the process before the first vessel is made, as in the simulator.
+    host::ActiveAddons addons(sim);
+    for (const std::string &name : opt.addons) {
+        host::Result a = addons.activate(name);
+        if (!a) {
+            fprintf(stderr, "orbiter-headless: %s\n", a.message.c_str());
+            return 1;
+        }
+    }
+    SoundReport sound(sim);
+
     std::string scenario = scenarioName(sim, opt.scenario);
     host::Result r = sim.loadScenario(scenario);
     if (!r) {
@@ -106,6 +119,7 @@ int main(int argc, char **argv)
         return 1;
     }
     Report report(sim, stdout);
+    report.addWatcher([&sound](Report &r) { sound.look(r); });
     report.line("scenario " + scenario + ": " + std::to_string(sim.vessels().size()) + " vessel(s)");
     report.look(true);
 

@@ -3,7 +3,8 @@
 
 #include <windows.h>
 
-namespace host {
+namespace host
+{
 
 std::vector<std::string> soundAddonRecord(std::size_t from)
 {
@@ -23,4 +24,4 @@ std::vector<std::string> soundAddonRecord(std::size_t from)
     return lines;
 }
 
-}  // namespace host
+} // namespace host

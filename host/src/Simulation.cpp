@@ -22,6 +22,13 @@ static std::vector<Simulation *> &simulations() // in the order they were last m
     return list;
 }
 
+Simulation *swapCurrent(Simulation *sim)
+{
+    Simulation *previous = currentSimulation;
+    currentSimulation = sim;
+    return previous;
+}
+
 Simulation::Impl *currentImpl()
 {
     return currentSimulation ? &currentSimulation->impl() : nullptr;
@@ -142,6 +149,7 @@ Result Simulation::Impl::loadModule(const std::string &className, Module *&modul
 
 Simulation::Simulation(const std::string &folder) : impl_(new Impl)
 {
+    impl_->owner = this;
     impl_->folder = folder.empty() ? std::string(".") : folder;
     makeCurrent();
 }

@@ -39,6 +39,7 @@ struct Body {
 };
 
 struct Simulation::Impl {
+    Simulation *owner = nullptr;
     std::string folder;
     std::vector<std::unique_ptr<::Vessel>> records; // every record not yet destroyed
     std::vector<::Vessel *> live;                   // in the simulation, creation order
@@ -75,11 +76,16 @@ struct Simulation::Impl {
     Result loadModule(const std::string &className, Module *&module);
 };
 
+// Makes sim current (without changing the order of simulations) and gives the one current before.
+Simulation *swapCurrent(Simulation *sim);
+
 // Marks a module callback running on a vessel: calls are logged against it and deletion waits.
 class CallbackScope
 {
 public:
-    CallbackScope(Simulation::Impl &impl, ::Vessel *vessel) : impl_(impl)
+    // While a module runs, its oapi calls must reach the simulation that called it, whichever is
+    // current for the test or program.
+    CallbackScope(Simulation::Impl &impl, ::Vessel *vessel) : impl_(impl), previous_(swapCurrent(impl.owner))
     {
         impl_.callbackDepth++;
         impl_.active.push_back(vessel);
@@ -89,12 +95,14 @@ public:
         impl_.active.pop_back();
         impl_.callbackDepth--;
         if (impl_.callbackDepth == 0 && !impl_.inStep) impl_.reap();
+        swapCurrent(previous_);
     }
     CallbackScope(const CallbackScope &) = delete;
     CallbackScope &operator=(const CallbackScope &) = delete;
 
 private:
     Simulation::Impl &impl_;
+    Simulation *previous_;
 };
 
 // Helpers shared by the oapi functions and the VESSEL methods

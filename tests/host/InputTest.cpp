@@ -82,13 +82,11 @@ TEST_F(InputTest, HudGetsItsSizeAndCentreAndTheStandardHudIsNoted)
     host::HudSurface surface(800, 600);
     sim.drawHud(vessel("P1"), 800, 600, surface.dc());
     EXPECT_EQ(vessel("P1").standardHudDraws, 1);
-#ifndef _WIN32
     auto texts = surface.texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].x, 400);
     EXPECT_EQ(texts[0].y, 300);
     EXPECT_EQ(texts[0].text, "P1 800x600");
-#endif
     EXPECT_TRUE(surface.inkIn(400, 300, 480, 316));
 }
 

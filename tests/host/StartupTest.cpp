@@ -106,3 +106,20 @@ TEST_F(ProbeTest, GroupLevelsFollowThePilotEvenWithoutThrust)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ProbeTest, ASimulationThatIsNotCurrentStillDrivesItsOwnVessels)
+{
+    host::Simulation other("."); // the newest: current from here on
+    loadScenario(probeScenario("P1:HostProbe\nEND\n"));
+    ::Vessel &v = vessel("P1");
+    EXPECT_NE(v.callbacks, nullptr); // the module's VESSEL2 found its record
+    EXPECT_EQ(sim.pressKey(v, OAPI_KEY_K), 1);
+    EXPECT_NE(sim.inputBox(), nullptr); // the module's oapi call reached its own simulation
+    EXPECT_EQ(other.inputBox(), nullptr);
+    EXPECT_EQ(host::Simulation::current(), &other);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// SoundReport.cpp: the sound add-on stand-in's record and the sound client's log as report lines.
+#include "SoundReport.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "Report.h"
+#include "host/AddonRecords.h"
+#include "host/Simulation.h"
+
+namespace headless
+{
+
+static const char SOUND_LOG[] = "OrbiterSound_Log.txt";
+
+static long fileSize(const std::string &path)
+{
+    FILE *f = fopen(path.c_str(), "rb");
+    if (!f) return 0;
+    fseek(f, 0, SEEK_END);
+    long size = ftell(f);
+    fclose(f);
+    return size < 0 ? 0 : size;
+}
+
+SoundReport::SoundReport(host::Simulation &sim) : logPath_(sim.resolve(SOUND_LOG))
+{
+    logSeen_ = fileSize(logPath_);
+}
+
+void SoundReport::look(Report &report)
+{
+    const std::vector<std::string> calls = host::soundAddonRecord(recordSeen_);
+    for (const std::string &call : calls)
+        report.line("sound add-on: " + call);
+    recordSeen_ += calls.size();
+
+    // Only whole lines; a text-mode file ends them with "\r\n" on Windows.
+    FILE *f = fopen(logPath_.c_str(), "rb");
+    if (!f) return;
+    if (fseek(f, logSeen_, SEEK_SET) == 0) {
+        std::string text;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
+            text.append(buf, n);
+        size_t start = 0, end;
+        while ((end = text.find('\n', start)) != std::string::npos) {
+            std::string l = text.substr(start, end - start);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            report.line("sound log: " + l);
+            start = end + 1;
+        }
+        logSeen_ += (long)start;
+    }
+    fclose(f);
+}
+
+} // namespace headless
