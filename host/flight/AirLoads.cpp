@@ -7,8 +7,10 @@
 #include "SimulationImpl.h"
 #include "VesselAPI.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 PlaneFlow planeFlow(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
 {
@@ -32,8 +34,14 @@ PlaneFlow planeFlow(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
     return f;
 }
 
-double angleOfAttack(const VECTOR3 &v) { return atan2(-v.y, v.z); }
-double sideslip(const VECTOR3 &v) { return atan2(-v.x, v.z); }
+double angleOfAttack(const VECTOR3 &v)
+{
+    return atan2(-v.y, v.z);
+}
+double sideslip(const VECTOR3 &v)
+{
+    return atan2(-v.x, v.z);
+}
 
 SurfaceSense surfaceSense(const host::ControlSurface &cs)
 {
@@ -41,21 +49,34 @@ SurfaceSense surfaceSense(const host::ControlSurface &cs)
     if (axis == AIRCTRL_AXIS_AUTO) {
         switch (cs.type) {
         case AIRCTRL_RUDDER:
-        case AIRCTRL_RUDDERTRIM: axis = AIRCTRL_AXIS_YPOS; break;
-        case AIRCTRL_AILERON: axis = cs.ref.x >= 0 ? AIRCTRL_AXIS_XPOS : AIRCTRL_AXIS_XNEG; break;
-        case AIRCTRL_FLAP: axis = AIRCTRL_AXIS_XNEG; break;  // flaps down add lift
-        default: axis = AIRCTRL_AXIS_XPOS; break;
+        case AIRCTRL_RUDDERTRIM:
+            axis = AIRCTRL_AXIS_YPOS;
+            break;
+        case AIRCTRL_AILERON:
+            axis = cs.ref.x >= 0 ? AIRCTRL_AXIS_XPOS : AIRCTRL_AXIS_XNEG;
+            break;
+        case AIRCTRL_FLAP:
+            axis = AIRCTRL_AXIS_XNEG;
+            break; // flaps down add lift
+        default:
+            axis = AIRCTRL_AXIS_XPOS;
+            break;
         }
     }
     switch (axis) {
-    case AIRCTRL_AXIS_YPOS: return SurfaceSense{false, -1.0};
-    case AIRCTRL_AXIS_YNEG: return SurfaceSense{false, 1.0};
-    case AIRCTRL_AXIS_XNEG: return SurfaceSense{true, 1.0};
-    default: return SurfaceSense{true, -1.0};
+    case AIRCTRL_AXIS_YPOS:
+        return SurfaceSense{false, -1.0};
+    case AIRCTRL_AXIS_YNEG:
+        return SurfaceSense{false, 1.0};
+    case AIRCTRL_AXIS_XNEG:
+        return SurfaceSense{true, 1.0};
+    default:
+        return SurfaceSense{true, -1.0};
     }
 }
 
-namespace {
+namespace
+{
 
 // Velocity of a point of the vessel through the air, in the vessel frame (the air is at rest).
 VECTOR3 pointVelocity(const VECTOR3 &velBody, const BodyState &s, const VECTOR3 &at)
@@ -96,17 +117,19 @@ void addControlSurfaces(::Vessel &v, const BodyState &s, const VECTOR3 &velBody,
     for (const host::ControlSurface &cs : v.controlSurfaces) {
         if (cs.level == 0 || !std::isfinite(cs.level)) continue;
         SurfaceSense sense = surfaceSense(cs);
-        PlaneFlow f = planeFlow(sense.hingedOnX ? LIFT_VERTICAL : LIFT_HORIZONTAL, pointVelocity(velBody, s, cs.ref));
+        PlaneFlow f =
+            planeFlow(sense.hingedOnX ? LIFT_VERTICAL : LIFT_HORIZONTAL, pointVelocity(velBody, s, cs.ref));
         double lift = 0.5 * air.density * f.speed * f.speed * cs.area * cs.dCl * cs.level;
         loads.addBodyForce(s, f.liftDir * (sense.sign * lift), cs.ref);
     }
 }
 
-void addDragElements(::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air, Loads &loads)
+void addDragElements(::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air,
+                     Loads &loads)
 {
     for (const host::DragElement &de : v.dragElements) {
         if (!de.drag) continue;
-        double d = *de.drag;  // the module's member, read where it is every time
+        double d = *de.drag; // the module's member, read where it is every time
         if (!(d != 0) || !std::isfinite(d)) continue;
         VECTOR3 pv = pointVelocity(velBody, s, de.ref);
         double speed = length(pv);
@@ -116,7 +139,8 @@ void addDragElements(::Vessel &v, const BodyState &s, const VECTOR3 &velBody, co
 }
 
 // Drag of the body along each axis from its drag coefficient and cross section on that axis.
-void addBodyDrag(const ::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air, Loads &loads)
+void addBodyDrag(const ::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air,
+                 Loads &loads)
 {
     double speed = length(velBody);
     if (!(speed > 0)) return;
@@ -138,10 +162,11 @@ void addRotationalDrag(const ::Vessel &v, const BodyState &s, const VECTOR3 &vel
     double speed = length(velBody);
     const double *w = s.omega.data;
     const double *c = v.rotDrag.data;
-    for (int i = 0; i < 3; i++) loads.torque.data[i] -= c[i] * k * w[i] * (speed + size * fabs(w[i]));
+    for (int i = 0; i < 3; i++)
+        loads.torque.data[i] -= c[i] * k * w[i] * (speed + size * fabs(w[i]));
 }
 
-}  // namespace
+} // namespace
 
 void addAirLoads(::Vessel &v, const BodyState &s, const AirState &air, Loads &loads)
 {
@@ -154,5 +179,5 @@ void addAirLoads(::Vessel &v, const BodyState &s, const AirState &air, Loads &lo
     addRotationalDrag(v, s, velBody, air, loads);
 }
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host

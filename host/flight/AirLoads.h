@@ -8,8 +8,10 @@
 #include "RigidBody.h"
 #include "host/Vessel.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 // How the air meets an airfoil's plane at a point of the vessel, from the point's velocity in the
 // vessel frame. For a vertical airfoil the plane is y-z and the angle is the angle of attack,
@@ -17,9 +19,9 @@ namespace flight {
 // the sideslip, positive with the flow from the left. Lift is perpendicular to the flow in the
 // plane, positive towards +y (+x); drag along the flow.
 struct PlaneFlow {
-    double angle;     // [rad], within +-pi
-    double speed;     // [m/s] of the flow within the plane
-    VECTOR3 liftDir;  // unit, vessel frame; zero when there is no flow in the plane
+    double angle;    // [rad], within +-pi
+    double speed;    // [m/s] of the flow within the plane
+    VECTOR3 liftDir; // unit, vessel frame; zero when there is no flow in the plane
     VECTOR3 dragDir;
 };
 PlaneFlow planeFlow(AIRFOIL_ORIENTATION orientation, const VECTOR3 &pointVelocity);
@@ -43,7 +45,7 @@ struct SurfaceSense {
 };
 SurfaceSense surfaceSense(const host::ControlSurface &cs);
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_AIRLOADS_H
+#endif // HOST_FLIGHT_AIRLOADS_H

@@ -3,22 +3,24 @@
 #ifndef HOST_FLIGHT_ATMOSPHERE_H
 #define HOST_FLIGHT_ATMOSPHERE_H
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 struct AirState {
-    double density;        // [kg/m^3]; 0 in vacuum
-    double pressure;       // [Pa]
-    double temperature;    // [K]
-    double speedOfSound;   // [m/s]
-    double viscosity;      // dynamic viscosity [Pa s], for the Reynolds number
+    double density;      // [kg/m^3]; 0 in vacuum
+    double pressure;     // [Pa]
+    double temperature;  // [K]
+    double speedOfSound; // [m/s]
+    double viscosity;    // dynamic viscosity [Pa s], for the Reynolds number
 };
 
-constexpr double ATMOSPHERE_TOP = 86000.0;  // [m] geometric altitude where the air ends
+constexpr double ATMOSPHERE_TOP = 86000.0; // [m] geometric altitude where the air ends
 
 AirState airAt(double altitude);
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_ATMOSPHERE_H
+#endif // HOST_FLIGHT_ATMOSPHERE_H

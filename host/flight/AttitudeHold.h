@@ -5,14 +5,16 @@
 
 class Vessel;
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 struct AttitudeHold;
 
 void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double dt);
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_ATTITUDEHOLD_H
+#endif // HOST_FLIGHT_ATTITUDEHOLD_H

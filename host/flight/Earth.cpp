@@ -3,18 +3,26 @@
 
 #include <cmath>
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
-VECTOR3 earthCentre() { return _V(0, -EARTH_RADIUS, 0); }
+VECTOR3 earthCentre()
+{
+    return _V(0, -EARTH_RADIUS, 0);
+}
 
-double altitudeOf(const VECTOR3 &pos) { return length(pos - earthCentre()) - EARTH_RADIUS; }
+double altitudeOf(const VECTOR3 &pos)
+{
+    return length(pos - earthCentre()) - EARTH_RADIUS;
+}
 
 VECTOR3 gravityAt(const VECTOR3 &pos)
 {
     VECTOR3 d = pos - earthCentre();
     double r = length(d);
-    if (r < 1.0) return _V(0, 0, 0);  // at the centre gravity has no direction
+    if (r < 1.0) return _V(0, 0, 0); // at the centre gravity has no direction
     return d * (-EARTH_GM / (r * r * r));
 }
 
@@ -64,5 +72,5 @@ double headingOf(const VECTOR3 &pos, const VECTOR3 &direction)
     return hdg < 0 ? hdg + 2 * PI : hdg;
 }
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host

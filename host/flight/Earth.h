@@ -8,11 +8,13 @@
 
 #include "OrbiterAPI.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 constexpr double EARTH_RADIUS = 6371010.0;  // [m], the radius the scenario lines map positions with
-constexpr double EARTH_GM = 3.986004418e14;  // [m^3/s^2]
+constexpr double EARTH_GM = 3.986004418e14; // [m^3/s^2]
 
 // The local horizon at a point: unit vectors in the global frame.
 struct Horizon {
@@ -20,9 +22,9 @@ struct Horizon {
 };
 
 VECTOR3 earthCentre();
-double altitudeOf(const VECTOR3 &pos);    // [m] above the sphere
-VECTOR3 gravityAt(const VECTOR3 &pos);    // acceleration [m/s^2]
-Horizon horizonAt(const VECTOR3 &pos);    // at the point straight below pos
+double altitudeOf(const VECTOR3 &pos); // [m] above the sphere
+VECTOR3 gravityAt(const VECTOR3 &pos); // acceleration [m/s^2]
+Horizon horizonAt(const VECTOR3 &pos); // at the point straight below pos
 Horizon horizonAt(double longitude, double latitude);
 
 // Global position of a point at the given longitude and latitude [rad] and altitude [m].
@@ -32,7 +34,7 @@ void globalToGeographic(const VECTOR3 &pos, double &longitude, double &latitude,
 // Heading [rad, 0 north, pi/2 east] of a direction given in the global frame, seen from pos.
 double headingOf(const VECTOR3 &pos, const VECTOR3 &direction);
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_EARTH_H
+#endif // HOST_FLIGHT_EARTH_H

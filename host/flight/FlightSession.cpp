@@ -7,10 +7,13 @@
 #include "TextUtil.h"
 #include "host/Simulation.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
-namespace {
+namespace
+{
 
 // The live sessions. Made on first use and never destroyed, so that a session ending during the
 // program's exit still finds it.
@@ -20,7 +23,7 @@ std::vector<FlightSession *> &sessions()
     return *list;
 }
 
-}  // namespace
+} // namespace
 
 FlightSession::FlightSession(Simulation &sim, const FlightOptions &options) : sim_(sim), options_(options)
 {
@@ -43,7 +46,10 @@ FlightSession *FlightSession::of(const Simulation &sim)
     return nullptr;
 }
 
-PilotState &FlightSession::pilot(const ::Vessel &vessel) { return pilots_[upper(vessel.name)]; }
+PilotState &FlightSession::pilot(const ::Vessel &vessel)
+{
+    return pilots_[upper(vessel.name)];
+}
 
 const PilotState *FlightSession::findPilot(const ::Vessel &vessel) const
 {
@@ -52,5 +58,5 @@ const PilotState *FlightSession::findPilot(const ::Vessel &vessel) const
     return it == pilots_.end() ? nullptr : &it->second;
 }
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host

@@ -15,11 +15,13 @@
 
 class Vessel;
 
-namespace host {
+namespace host
+{
 
 class Simulation;
 
-namespace flight {
+namespace flight
+{
 
 struct FlightOptions {
     // The longest integration step [s]: a host step is cut into equal parts no longer than this,
@@ -31,15 +33,16 @@ struct FlightOptions {
 // and a bank angle.
 struct AttitudeHold {
     bool pitchOn = false, bankOn = false;
-    double pitch = 0, bank = 0;  // targets [rad]
+    double pitch = 0, bank = 0; // targets [rad]
 };
 
 struct PilotState {
-    double brakes = 0;  // 0 to 1
+    double brakes = 0; // 0 to 1
     AttitudeHold hold;
 };
 
-class HOSTAPI FlightSession {
+class HOSTAPI FlightSession
+{
 public:
     explicit FlightSession(Simulation &sim, const FlightOptions &options = FlightOptions());
     ~FlightSession();
@@ -62,7 +65,7 @@ private:
     std::map<std::string, PilotState> pilots_;
 };
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_FLIGHTSESSION_H
+#endif // HOST_FLIGHT_FLIGHTSESSION_H

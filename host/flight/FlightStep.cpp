@@ -13,21 +13,24 @@
 #include "Propulsion.h"
 #include "host/Vessel.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
-namespace {
+namespace
+{
 
 // A vessel moving slower than this on all its touchdown points, and turning slower than
 // REST_TURN_RATE, comes to rest when the ground can hold it.
-constexpr double REST_SPEED = 0.5 * FRICTION_SLIP_SPEED;  // [m/s]
-constexpr double REST_TURN_RATE = 0.005;                  // [rad/s]
+constexpr double REST_SPEED = 0.5 * FRICTION_SLIP_SPEED; // [m/s]
+constexpr double REST_TURN_RATE = 0.005;                 // [rad/s]
 
 // What stays fixed through one host step.
 struct StepContext {
     ::Vessel *v;
     double mass;
-    VECTOR3 inertia;  // principal moments [kg m^2]
+    VECTOR3 inertia; // principal moments [kg m^2]
     double brakes;
     const std::vector<ThrustForce> *thrust;
 };
@@ -37,7 +40,8 @@ Loads externalLoads(const StepContext &c, const BodyState &s)
     Loads l;
     l.force = gravityAt(s.pos) * c.mass;
     addAirLoads(*c.v, s, airAt(altitudeOf(s.pos)), l);
-    for (const ThrustForce &t : *c.thrust) l.addBodyForce(s, t.force, t.pos);
+    for (const ThrustForce &t : *c.thrust)
+        l.addBodyForce(s, t.force, t.pos);
     return l;
 }
 
@@ -65,7 +69,8 @@ VECTOR3 inertiaOf(const ::Vessel &v, double mass)
     double fallback = 0.4 * size * size;
     const double *p = v.pmi.data;
     VECTOR3 I;
-    for (int i = 0; i < 3; i++) I.data[i] = mass * (p[i] > 0 && std::isfinite(p[i]) ? p[i] : fallback);
+    for (int i = 0; i < 3; i++)
+        I.data[i] = mass * (p[i] > 0 && std::isfinite(p[i]) ? p[i] : fallback);
     return I;
 }
 
@@ -117,7 +122,7 @@ Acceleration integrate(const StepContext &c, BodyState &s, double dt, int parts)
     return a;
 }
 
-}  // namespace
+} // namespace
 
 void flyVessel(FlightSession &session, ::Vessel &v, double dt)
 {
@@ -126,9 +131,9 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
     driveControlSurfaces(v);
     if (!(dt > 0)) return;
     double mass = v.totalMass();
-    if (!(mass > 0) || !std::isfinite(mass)) return;  // nothing to move
+    if (!(mass > 0) || !std::isfinite(mass)) return; // nothing to move
 
-    static std::vector<ThrustForce> thrust;  // reused: the host steps on one thread
+    static std::vector<ThrustForce> thrust; // reused: the host steps on one thread
     double pressure = airAt(altitudeOf(v.state.rpos)).pressure;
     fireThrusters(v, dt, pressure, thrust);
     StepContext c{&v, mass, inertiaOf(v, mass), pilot ? pilot->brakes : 0.0, &thrust};
@@ -149,12 +154,13 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
     store(v, s);
 
     int points = v.touchdownPointsSet ? 3 : 0;
-    if (points > 0 && end.contacts == points && length(s.vel) < REST_SPEED && length(s.omega) < REST_TURN_RATE) {
+    if (points > 0 && end.contacts == points && length(s.vel) < REST_SPEED &&
+        length(s.omega) < REST_TURN_RATE) {
         RestingPose pose = restingPose(v, v.state.longitude, v.state.latitude, v.state.heading);
         BodyState still{pose.pos, _V(0, 0, 0), pose.R, _V(0, 0, 0)};
         if (groundHolds(pose, externalLoads(c, still).force, c.brakes)) restOn(v, pose);
     }
 }
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host

@@ -4,8 +4,10 @@
 
 class Vessel;
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 class FlightSession;
 
@@ -13,7 +15,7 @@ class FlightSession;
 // the vessel at rest on the ground (while the ground holds it) or integrates its motion over dt.
 void flyVessel(FlightSession &session, ::Vessel &v, double dt);
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_FLIGHTSTEP_H
+#endif // HOST_FLIGHT_FLIGHTSTEP_H

@@ -5,12 +5,15 @@
 
 #include "Earth.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
-namespace {
+namespace
+{
 
-constexpr double STANDARD_GRAVITY = 9.80665;  // [m/s^2]
+constexpr double STANDARD_GRAVITY = 9.80665; // [m/s^2]
 
 // Friction that grows linearly through zero slip, so that a vessel at rest does not chatter.
 double friction(double mu, double normal, double slip)
@@ -29,12 +32,12 @@ VECTOR3 alongGround(const VECTOR3 &d, const VECTOR3 &n, const VECTOR3 &fallback)
     return l > 1e-9 ? t / l : fallback;
 }
 
-}  // namespace
+} // namespace
 
 void addGroundLoads(const ::Vessel &v, const BodyState &s, double mass, double brakes, Loads &loads)
 {
     if (!v.touchdownPointsSet || !(mass > 0)) return;
-    double load = mass * STANDARD_GRAVITY / 3;  // one point's share of the weight
+    double load = mass * STANDARD_GRAVITY / 3; // one point's share of the weight
     double stiffness = load / STATIC_SINK;
     double damping = 2 * CONTACT_DAMPING * sqrt(stiffness * mass / 3);
     double mu = ROLLING_FRICTION + BRAKING_FRICTION * (brakes > 0 ? (brakes < 1 ? brakes : 1) : 0);
@@ -50,7 +53,7 @@ void addGroundLoads(const ::Vessel &v, const BodyState &s, double mass, double b
         VECTOR3 pv = s.vel + mul(s.R, crossp(s.omega, tp));
         double sinkRate = -dotp(pv, n);
         double normal = stiffness * depth + damping * sinkRate;
-        if (!(normal > 0)) continue;  // the ground pushes, it never pulls
+        if (!(normal > 0)) continue; // the ground pushes, it never pulls
         loads.contacts++;
         VECTOR3 ahead = alongGround(forward, n, alongGround(right, n, _V(1, 0, 0)));
         VECTOR3 across = crossp(n, ahead);
@@ -95,8 +98,9 @@ bool groundHolds(const RestingPose &pose, const VECTOR3 &force, double brakes)
     VECTOR3 ahead = alongGround(forward, up, _V(0, 0, 1));
     VECTOR3 across = crossp(up, ahead);
     double mu = ROLLING_FRICTION + BRAKING_FRICTION * (brakes > 0 ? (brakes < 1 ? brakes : 1) : 0);
-    return fabs(dotp(force, ahead)) <= mu * pressing && fabs(dotp(force, across)) <= LATERAL_FRICTION * pressing;
+    return fabs(dotp(force, ahead)) <= mu * pressing &&
+           fabs(dotp(force, across)) <= LATERAL_FRICTION * pressing;
 }
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host

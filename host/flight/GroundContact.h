@@ -6,17 +6,19 @@
 #include "RigidBody.h"
 #include "host/Vessel.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 // How the ground holds the touchdown points. The springs are made for the vessel's weight: at rest
 // on three points each carries about a third of it and sinks by about STATIC_SINK.
-constexpr double STATIC_SINK = 0.05;         // [m]
-constexpr double CONTACT_DAMPING = 0.8;      // share of the critical damping of one point's load
-constexpr double ROLLING_FRICTION = 0.02;    // along the vessel's heading, free wheels
-constexpr double BRAKING_FRICTION = 0.8;     // added along the heading by full brakes
-constexpr double LATERAL_FRICTION = 0.6;     // across the heading: tyres do not slide sideways
-constexpr double FRICTION_SLIP_SPEED = 0.2;  // [m/s] below which friction grows with the speed
+constexpr double STATIC_SINK = 0.05;        // [m]
+constexpr double CONTACT_DAMPING = 0.8;     // share of the critical damping of one point's load
+constexpr double ROLLING_FRICTION = 0.02;   // along the vessel's heading, free wheels
+constexpr double BRAKING_FRICTION = 0.8;    // added along the heading by full brakes
+constexpr double LATERAL_FRICTION = 0.6;    // across the heading: tyres do not slide sideways
+constexpr double FRICTION_SLIP_SPEED = 0.2; // [m/s] below which friction grows with the speed
 
 // Adds the ground's forces on the touchdown points at state s for a vessel of the given mass.
 // brakes: 0 to 1.
@@ -35,7 +37,7 @@ RestingPose restingPose(const ::Vessel &v, double longitude, double latitude, do
 // must press it down, and their part along the ground must stay within what friction can hold.
 bool groundHolds(const RestingPose &pose, const VECTOR3 &force, double brakes);
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_GROUNDCONTACT_H
+#endif // HOST_FLIGHT_GROUNDCONTACT_H

@@ -4,14 +4,17 @@
 #include "FlightSession.h"
 #include "host/Vessel.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
-namespace {
+namespace
+{
 
 double clamp(double x, double lo, double hi)
 {
-    if (!(x > lo)) return lo;  // NaN falls to the low end
+    if (!(x > lo)) return lo; // NaN falls to the low end
     return x > hi ? hi : x;
 }
 
@@ -20,8 +23,8 @@ struct AxisGroups {
 };
 constexpr AxisGroups AXIS_GROUPS[] = {
     {THGROUP_ATT_PITCHUP, THGROUP_ATT_PITCHDOWN},  // AXIS_PITCH
-    {THGROUP_ATT_BANKRIGHT, THGROUP_ATT_BANKLEFT},  // AXIS_BANK
-    {THGROUP_ATT_YAWRIGHT, THGROUP_ATT_YAWLEFT},    // AXIS_YAW
+    {THGROUP_ATT_BANKRIGHT, THGROUP_ATT_BANKLEFT}, // AXIS_BANK
+    {THGROUP_ATT_YAWRIGHT, THGROUP_ATT_YAWLEFT},   // AXIS_YAW
 };
 
 // A surface's animation shows its level: 0.5 is neutral, 0 and 1 the full deflections.
@@ -31,9 +34,12 @@ void moveSurface(::Vessel &v, host::ControlSurface &cs, double level)
     if (cs.anim < v.animations.size()) v.animations[cs.anim].state = 0.5 * (level + 1);
 }
 
-}  // namespace
+} // namespace
 
-bool setThrottle(::Vessel &v, double level) { return v.setGroupLevel(THGROUP_MAIN, clamp(level, 0, 1)); }
+bool setThrottle(::Vessel &v, double level)
+{
+    return v.setGroupLevel(THGROUP_MAIN, clamp(level, 0, 1));
+}
 
 bool setAttitude(::Vessel &v, AttitudeAxis axis, double level)
 {
@@ -61,21 +67,32 @@ bool setTrim(::Vessel &v, double level)
     return any;
 }
 
-void setBrakes(FlightSession &session, ::Vessel &v, double level) { session.pilot(v).brakes = clamp(level, 0, 1); }
+void setBrakes(FlightSession &session, ::Vessel &v, double level)
+{
+    session.pilot(v).brakes = clamp(level, 0, 1);
+}
 
 void driveControlSurfaces(::Vessel &v)
 {
     if (v.controlSurfaces.empty()) return;
-    double pitch = attitudeInput(v, AXIS_PITCH), bank = attitudeInput(v, AXIS_BANK), yaw = attitudeInput(v, AXIS_YAW);
+    double pitch = attitudeInput(v, AXIS_PITCH), bank = attitudeInput(v, AXIS_BANK),
+           yaw = attitudeInput(v, AXIS_YAW);
     for (host::ControlSurface &cs : v.controlSurfaces) {
         switch (cs.type) {
-        case AIRCTRL_ELEVATOR: moveSurface(v, cs, pitch); break;
-        case AIRCTRL_AILERON: moveSurface(v, cs, bank); break;
-        case AIRCTRL_RUDDER: moveSurface(v, cs, yaw); break;
-        default: break;  // trim and flaps stay where they were set
+        case AIRCTRL_ELEVATOR:
+            moveSurface(v, cs, pitch);
+            break;
+        case AIRCTRL_AILERON:
+            moveSurface(v, cs, bank);
+            break;
+        case AIRCTRL_RUDDER:
+            moveSurface(v, cs, yaw);
+            break;
+        default:
+            break; // trim and flaps stay where they were set
         }
     }
 }
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host

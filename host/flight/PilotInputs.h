@@ -11,8 +11,10 @@
 
 class Vessel;
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 class FlightSession;
 
@@ -24,7 +26,7 @@ HOSTAPI bool setThrottle(::Vessel &v, double level);
 // groups of the axis (the one in the input's direction to |level|, the other to 0). False when the
 // vessel has neither group.
 HOSTAPI bool setAttitude(::Vessel &v, AttitudeAxis axis, double level);
-HOSTAPI double attitudeInput(::Vessel &v, AttitudeAxis axis);  // the same -1 to 1 from the group levels
+HOSTAPI double attitudeInput(::Vessel &v, AttitudeAxis axis); // the same -1 to 1 from the group levels
 // -1 to 1 on every elevator trim surface. False when the vessel has none.
 HOSTAPI bool setTrim(::Vessel &v, double level);
 // 0 to 1 on the wheels of the touchdown points.
@@ -33,7 +35,7 @@ HOSTAPI void setBrakes(FlightSession &session, ::Vessel &v, double level);
 // Moves the elevator, aileron and rudder surfaces (and their animations) with the attitude inputs.
 void driveControlSurfaces(::Vessel &v);
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_PILOTINPUTS_H
+#endif // HOST_FLIGHT_PILOTINPUTS_H

@@ -1,8 +1,10 @@
 // Propulsion.cpp: thrust from level, Isp and pressure; propellant taken from the tanks.
 #include "Propulsion.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 static double level01(double level)
 {
@@ -42,7 +44,7 @@ void fireThrusters(::Vessel &v, double dt, double pressure, std::vector<ThrustFo
 {
     out.clear();
     // What each tank is asked for in this step, so that a short tank is shared fairly.
-    static std::vector<double> demand;  // kept between calls: the host steps on one thread
+    static std::vector<double> demand; // kept between calls: the host steps on one thread
     demand.assign(v.propellants.size(), 0.0);
     for (const host::Thruster &th : v.thrusters) {
         int t = tankOf(v, th.propellant);
@@ -65,5 +67,5 @@ void fireThrusters(::Vessel &v, double dt, double pressure, std::vector<ThrustFo
     }
 }
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host

@@ -7,8 +7,10 @@
 #include "OrbiterAPI.h"
 #include "host/Vessel.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 // The thrust of one firing thruster, in the vessel frame, at its position.
 struct ThrustForce {
@@ -32,7 +34,7 @@ double massFlowOf(const host::Thruster &th);
 // less than its thrusters want in the step, all of them get the same share of what is left.
 void fireThrusters(::Vessel &v, double dt, double pressure, std::vector<ThrustForce> &out);
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_PROPULSION_H
+#endif // HOST_FLIGHT_PROPULSION_H

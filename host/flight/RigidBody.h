@@ -4,8 +4,10 @@
 
 #include "OrbiterAPI.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 // Position and velocity in the global frame; R turns vessel-frame vectors into global ones;
 // omega is the angular velocity in the vessel frame [rad/s].
@@ -20,7 +22,7 @@ struct BodyState {
 struct Loads {
     VECTOR3 force = {{0, 0, 0}};
     VECTOR3 torque = {{0, 0, 0}};
-    int contacts = 0;  // touchdown points that touch the ground
+    int contacts = 0; // touchdown points that touch the ground
 
     // A force given in the vessel frame, acting at a point of the vessel frame.
     void addBodyForce(const BodyState &s, const VECTOR3 &forceBody, const VECTOR3 &at)
@@ -37,8 +39,8 @@ inline MATRIX3 rotationAbout(const VECTOR3 &w)
     if (a < 1e-15) return _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
     VECTOR3 k = w / a;
     double s = sin(a), c = 1 - cos(a);
-    return _M(1 + c * (k.x * k.x - 1), -s * k.z + c * k.x * k.y, s * k.y + c * k.x * k.z,  //
-              s * k.z + c * k.x * k.y, 1 + c * (k.y * k.y - 1), -s * k.x + c * k.y * k.z,  //
+    return _M(1 + c * (k.x * k.x - 1), -s * k.z + c * k.x * k.y, s * k.y + c * k.x * k.z, //
+              s * k.z + c * k.x * k.y, 1 + c * (k.y * k.y - 1), -s * k.x + c * k.y * k.z, //
               -s * k.y + c * k.x * k.z, s * k.x + c * k.y * k.z, 1 + c * (k.z * k.z - 1));
 }
 
@@ -52,7 +54,7 @@ inline MATRIX3 orthonormalised(const MATRIX3 &R)
     return _M(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
 }
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_RIGIDBODY_H
+#endif // HOST_FLIGHT_RIGIDBODY_H

@@ -8,8 +8,10 @@
 #include "Earth.h"
 #include "host/Vessel.h"
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 FlightData flightData(const ::Vessel &v)
 {
@@ -38,7 +40,8 @@ FlightData flightData(const ::Vessel &v)
     d.bankRate = -omega.z;
     d.mass = v.totalMass();
     d.fuel = 0;
-    for (const host::Propellant &p : v.propellants) d.fuel += p.mass;
+    for (const host::Propellant &p : v.propellants)
+        d.fuel += p.mass;
     d.fuelFraction = v.propellants.empty() || !(v.propellants[0].maxMass > 0)
                          ? 0.0
                          : v.propellants[0].mass / v.propellants[0].maxMass;
@@ -47,5 +50,5 @@ FlightData flightData(const ::Vessel &v)
     return d;
 }
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host

@@ -6,30 +6,32 @@
 
 class Vessel;
 
-namespace host {
-namespace flight {
+namespace host
+{
+namespace flight
+{
 
 struct FlightData {
-    double altitude;       // [m] of the centre of gravity above the ground
-    double airspeed;       // [m/s]
+    double altitude; // [m] of the centre of gravity above the ground
+    double airspeed; // [m/s]
     double mach;
-    double verticalSpeed;  // [m/s], up positive
-    double aoa, sideslip;  // [rad]
-    double pitch, bank;    // [rad], against the local horizon; bank right positive
-    double heading;        // [rad], 0 north, pi/2 east
-    double longitude, latitude;  // [rad]
-    double mass;           // [kg]
-    double fuel;           // [kg] in all tanks
-    double fuelFraction;   // of the first tank, 0 to 1
-    double throttle;       // main group level
-    double pitchRate, bankRate;  // [rad/s], nose up and bank right positive
-    double dynamicPressure;      // [Pa]
+    double verticalSpeed;       // [m/s], up positive
+    double aoa, sideslip;       // [rad]
+    double pitch, bank;         // [rad], against the local horizon; bank right positive
+    double heading;             // [rad], 0 north, pi/2 east
+    double longitude, latitude; // [rad]
+    double mass;                // [kg]
+    double fuel;                // [kg] in all tanks
+    double fuelFraction;        // of the first tank, 0 to 1
+    double throttle;            // main group level
+    double pitchRate, bankRate; // [rad/s], nose up and bank right positive
+    double dynamicPressure;     // [Pa]
     bool landed;
 };
 
 HOSTAPI FlightData flightData(const ::Vessel &v);
 
-}  // namespace flight
-}  // namespace host
+} // namespace flight
+} // namespace host
 
-#endif  // HOST_FLIGHT_TELEMETRY_H
+#endif // HOST_FLIGHT_TELEMETRY_H
