@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "PersonRecord.h"
@@ -111,6 +112,11 @@ struct NameCase {
     const char *vessel;
     bool belongs;
 };
+
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << "record " << c.record << " for vessel " << c.vessel;
+}
 
 class RecordNamesVessel : public ::testing::TestWithParam<NameCase>
 {
