@@ -222,6 +222,22 @@ TEST_F(ClassCaps, PointersHeldByTheHostReadTheLiveMembers)
     EXPECT_EQ(v.beacons[2]->pos->y, 5.0);
 }
 
+// The functions the host holds for the two airfoils are the module's own, with no context.
+TEST_F(ClassCaps, AirfoilsAnswerWithTheModulesCoefficients)
+{
+    ::Vessel &v = create();
+    ASSERT_EQ(v.airfoils.size(), 2u);
+    double cl, cm, cd;
+    EXPECT_EQ(v.airfoils[0].context, nullptr);
+    v.airfoils[0].coeffFunc(v.iface, 0.0, 0.5, 1e7, nullptr, &cl, &cm, &cd);
+    EXPECT_NEAR(cl, -0.168, 1e-12);
+    EXPECT_EQ(cm, 0.0);
+    EXPECT_EQ(v.airfoils[1].context, nullptr);
+    v.airfoils[1].coeffFunc(v.iface, 45 * RAD, 0.5, 1e7, nullptr, &cl, &cm, &cd);
+    EXPECT_NEAR(cl, 0.3, 1e-12);
+    EXPECT_EQ(cm, 0.0);
+}
+
 // Every RUDERO has its own records; the colours are shared constants that outlive any one vessel.
 TEST_F(ClassCaps, SecondVesselHasItsOwnRecords)
 {
