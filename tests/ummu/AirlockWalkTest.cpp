@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         WalkerSandbox::SetUp();
-        removeRecord();
         ship = createShip("Base", _V(100, 0, 0));
         walker = createWalker("UMmu_Bob", flightStatus(_V(130, 0, 0)));
         ASSERT_NE(ship, nullptr);
@@ -29,7 +28,7 @@ protected:
 
     bool walk(const std::string &shipName = "Base")
     {
-        return host::playbackEvent(*sim, *walker, "UMMU_WALK", shipName);
+        return host::playbackEvent(sim, *walker, "UMMU_WALK", shipName);
     }
 
     // The walker's position in the ship's frame.
@@ -78,7 +77,7 @@ TEST_P(AirlockGate, EntersOnlyWhenOpenWithAFreeSeat)
         EXPECT_DOUBLE_EQ(walker->state.rpos.y, before.y);
         EXPECT_DOUBLE_EQ(walker->state.rpos.z, before.z);
     }
-    EXPECT_EQ(sim->debugString().rfind(c.why, 0), 0u) << sim->debugString();
+    EXPECT_EQ(sim.debugString().rfind(c.why, 0), 0u) << sim.debugString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,15 +126,15 @@ TEST_F(AirlockWalk, AFlatBoxHasNoRoom)
     const double flat[6] = {-1, 1, 0.5, 0.5, 3, 5};
     publishAirlock(*ship, flat, 1, 3);
     EXPECT_FALSE(walk());
-    EXPECT_EQ(sim->debugString(), "UMmu_Bob stays outside: the airlock of Base has no room inside");
+    EXPECT_EQ(sim.debugString(), "UMmu_Bob stays outside: the airlock of Base has no room inside");
 }
 
 TEST_F(AirlockWalk, NoShipOrNoAirlockIsSaid)
 {
     EXPECT_FALSE(walk("Nowhere"));
-    EXPECT_EQ(sim->debugString(), "UMmu_Bob stays outside: there is no ship named Nowhere");
+    EXPECT_EQ(sim.debugString(), "UMmu_Bob stays outside: there is no ship named Nowhere");
     EXPECT_FALSE(walk());
-    EXPECT_EQ(sim->debugString(), "UMmu_Bob stays outside: Base has no airlock");
+    EXPECT_EQ(sim.debugString(), "UMmu_Bob stays outside: Base has no airlock");
     EXPECT_FALSE(walk("UMmu_Bob"));
     EXPECT_DOUBLE_EQ(walker->state.rpos.x, 130.0);
 }
@@ -155,7 +154,7 @@ TEST_F(AirlockWalk, PlaceSetsTheWalkerAtAnOffsetInTheShipsFrame)
     publishAirlock(*ship, BOX, 1, 3);
     ship->setRotation(_M(0, 0, 1, 0, 1, 0, -1, 0, 0));
     // Just outside the box's upper x face, level with its centre.
-    ASSERT_TRUE(host::playbackEvent(*sim, *walker, "UMMU_PLACE", "Base 1.0 1.5 4"));
+    ASSERT_TRUE(host::playbackEvent(sim, *walker, "UMMU_PLACE", "Base 1.0 1.5 4"));
     VECTOR3 d = walkerInShip();
     EXPECT_NEAR(d.x, 1.0, 1e-9);
     EXPECT_NEAR(d.y, 1.5, 1e-9);
@@ -165,9 +164,9 @@ TEST_F(AirlockWalk, PlaceSetsTheWalkerAtAnOffsetInTheShipsFrame)
 
 TEST_F(AirlockWalk, PlaceRefusesWhatItCannotRead)
 {
-    EXPECT_FALSE(host::playbackEvent(*sim, *walker, "UMMU_PLACE", "Base 1 2"));
-    EXPECT_FALSE(host::playbackEvent(*sim, *walker, "UMMU_PLACE", "Nowhere 1 2 3"));
-    EXPECT_FALSE(host::playbackEvent(*sim, *walker, "UMMU_OTHER", "Base"));
+    EXPECT_FALSE(host::playbackEvent(sim, *walker, "UMMU_PLACE", "Base 1 2"));
+    EXPECT_FALSE(host::playbackEvent(sim, *walker, "UMMU_PLACE", "Nowhere 1 2 3"));
+    EXPECT_FALSE(host::playbackEvent(sim, *walker, "UMMU_OTHER", "Base"));
     EXPECT_DOUBLE_EQ(walker->state.rpos.x, 130.0);
 }
 

@@ -64,7 +64,7 @@ TEST_F(WalkerCreation, WithoutAUsableRecordTheWalkerHasDefaults)
         ASSERT_NE(w, nullptr) << "record of " << bytes.size() << " bytes";
         EXPECT_EQ(meshOf(*w), "ummu/ummu");
         expectVector(personData(*w), 41, 60, 60);
-        sim->deleteVessel(w);
+        sim.deleteVessel(w);
     }
     removeRecord();
     ::Vessel *w = createWalker("UMmu_Capt-Ilka_Dorn", flightStatus(_V(0, 0, 0)));
@@ -83,7 +83,7 @@ TEST_F(WalkerCreation, AnEjectedPersonKeepsTheStatusItWasThrownWith)
     expectVector(w->state.rpos, 5, 6, 7);
     expectVector(w->state.rvel, 0, 2, 100);
     EXPECT_FALSE(w->state.landed);
-    sim->run(1.0, 0.1); // nothing of its own slows it down or holds it
+    sim.run(1.0, 0.1); // nothing of its own slows it down or holds it
     expectVector(w->state.rvel, 0, 2, 100);
 }
 
@@ -107,13 +107,13 @@ TEST_P(WalkerFocus, OnlyAPersonSteppingOutTakesTheFocus)
 {
     const FocusCase &c = GetParam();
     ::Vessel *ship = createShip("Base", _V(0, 0, 0));
-    ASSERT_EQ(sim->focus(), ship);
+    ASSERT_EQ(sim.focus(), ship);
     RecordFields f;
     f.ejectMark = c.ejectMark;
     writeRecord(f);
     ::Vessel *w = createWalker(c.walker, flightStatus(_V(0, 0, 3)));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(sim->focus(), c.takesFocus ? w : ship);
+    EXPECT_EQ(sim.focus(), c.takesFocus ? w : ship);
 }
 
 INSTANTIATE_TEST_SUITE_P(Focus, WalkerFocus,
@@ -125,9 +125,9 @@ TEST_F(WalkerCreation, AWalkerOfAScenarioLeavesTheFocusAlone)
 {
     ::Vessel *ship = createShip("Base", _V(0, 0, 0));
     writeRecord(RecordFields()); // a record naming the very walker the scenario holds
-    ::Vessel *w = sim->createVessel("UMmu_Capt-Ilka_Dorn", "UMmu", {"STATUS Orbiting Earth", "RPOS 0 0 3"});
+    ::Vessel *w = sim.createVessel("UMmu_Capt-Ilka_Dorn", "UMmu", {"STATUS Orbiting Earth", "RPOS 0 0 3"});
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(sim->focus(), ship);
+    EXPECT_EQ(sim.focus(), ship);
 }
 
 TEST_F(WalkerCreation, ThePersonWeighsOnTheWalkersMass)
@@ -158,24 +158,24 @@ TEST_F(WalkerCreation, ScenarioLinesBringThePersonBack)
     writeRecord(f);
     ::Vessel *w = createWalker("UMmu_Capt-Ilka_Dorn", flightStatus(_V(1, 2, 3)));
     ASSERT_NE(w, nullptr);
-    std::vector<std::string> lines = sim->vesselLines(*w);
+    std::vector<std::string> lines = sim.vesselLines(*w);
 
     RecordFields other; // what a later departure leaves on disk
     other.name = "UMmu_Bob";
     writeRecord(other);
-    ::Vessel *back = sim->createVessel("UMmu_Capt-Ilka_Dorn2", "UMmu", lines);
+    ::Vessel *back = sim.createVessel("UMmu_Capt-Ilka_Dorn2", "UMmu", lines);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(meshOf(*back), "ummu/ummuSCI");
     expectVector(personData(*back), 29, 81, 66);
     expectVector(back->state.rpos, 1, 2, 3);
-    EXPECT_EQ(sim->vesselLines(*back), lines);
+    EXPECT_EQ(sim.vesselLines(*back), lines);
 }
 
 TEST_F(WalkerCreation, ScenarioLinesOverrideDefaultsAsFarAsTheyAreValid)
 {
     removeRecord();
-    ::Vessel *w = sim->createVessel("UMmu_Eve", "UMmu",
-                                    {"STATUS Orbiting Earth", "RPOS 0 0 0", "PERSON 33 72 x 1", "MESH mmu"});
+    ::Vessel *w = sim.createVessel("UMmu_Eve", "UMmu",
+                                   {"STATUS Orbiting Earth", "RPOS 0 0 0", "PERSON 33 72 x 1", "MESH mmu"});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(meshOf(*w), "mmu");
     expectVector(personData(*w), 33, 72,

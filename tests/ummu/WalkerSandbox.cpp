@@ -1,7 +1,6 @@
-// WalkerSandbox.cpp: the per-test simulator folder and the helpers that build walkers and ships in it.
+// WalkerSandbox.cpp: the helpers that write records and build walkers and ships in the test's folder.
 #include "WalkerSandbox.h"
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,50 +9,6 @@
 #include "VesselAPI.h"
 
 namespace fs = std::filesystem;
-
-namespace
-{
-
-// The test program lives in sim/, beside the built modules and data.
-fs::path builtSimFolder()
-{
-    return fs::current_path();
-}
-
-std::string testName()
-{
-    const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char &c : name)
-        if (c == '/') c = '_';
-    return name;
-}
-
-} // namespace
-
-void WalkerSandbox::SetUp()
-{
-    fs::path from = builtSimFolder();
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    fs::path dir = fs::temp_directory_path() / ("rudero-ummu-" + testName() + "-" + std::to_string(stamp));
-    fs::create_directories(dir / "Modules");
-    fs::create_directories(dir / "Config" / "Vessels");
-    fs::copy_file(from / "Modules" / "UMmu.dll", dir / "Modules" / "UMmu.dll");
-    fs::copy_file(from / "Config" / "Vessels" / "UMmu.cfg", dir / "Config" / "Vessels" / "UMmu.cfg");
-    folder_ = dir.string();
-    previous_ = fs::current_path().string();
-    fs::current_path(dir);
-    sim.reset(new host::Simulation("."));
-    sim->makeCurrent();
-}
-
-void WalkerSandbox::TearDown()
-{
-    sim.reset(); // unloads the module before its file goes
-    std::error_code ignored;
-    fs::current_path(previous_, ignored);
-    fs::remove_all(folder_, ignored);
-}
 
 void WalkerSandbox::writeRecordBytes(const std::string &bytes)
 {
@@ -69,7 +24,7 @@ void WalkerSandbox::removeRecord()
 ::Vessel *WalkerSandbox::createWalker(const std::string &name, const VESSELSTATUS &status)
 {
     OBJHANDLE h = oapiCreateVessel(name.c_str(), "UMmu", status);
-    return sim->vesselFromHandle(h);
+    return sim.vesselFromHandle(h);
 }
 
 VESSELSTATUS WalkerSandbox::flightStatus(const VECTOR3 &pos, const VECTOR3 &vel)
@@ -86,7 +41,7 @@ VESSELSTATUS WalkerSandbox::flightStatus(const VECTOR3 &pos, const VECTOR3 &vel)
 ::Vessel *WalkerSandbox::createShip(const std::string &name, const VECTOR3 &pos)
 {
     host::Result error;
-    ::Vessel *ship = sim->createVessel(name, "UMmu", flightStatus(pos), &error);
+    ::Vessel *ship = sim.createVessel(name, "UMmu", flightStatus(pos), &error);
     EXPECT_NE(ship, nullptr) << error.message;
     return ship;
 }

@@ -1,21 +1,18 @@
-// WalkerSandbox.h: a simulator folder of one test's own, holding the walker module and its class
-// file, where the test writes (or leaves out) the exchange record and runs a Simulation.
+// WalkerSandbox.h: the shared fixture (a simulator folder of the test's own, a simulation in it) with
+// what the walker tests need: the exchange record written or left out, walkers and airlock ships.
 #ifndef TESTS_UMMU_WALKERSANDBOX_H
 #define TESTS_UMMU_WALKERSANDBOX_H
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
 #include "RecordBytes.h"
-#include "host/Simulation.h"
+#include "SimTest.h"
 
-class WalkerSandbox : public ::testing::Test
+class WalkerSandbox : public testsupport::SimTest
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    // A record left in the built simulator folder must not reach the test's folder.
+    void SetUp() override { removeRecord(); }
 
     // config\UMmutmp.cfg, as the crew client leaves it just before it creates a walker.
     void writeRecord(const RecordFields &fields) { writeRecordBytes(encodeRecord(fields)); }
@@ -37,12 +34,6 @@ protected:
     // test when the walker has not got the points the crew clients rely on.
     static VECTOR3 personData(::Vessel &walker);
     static std::string meshOf(::Vessel &walker);
-
-    std::unique_ptr<host::Simulation> sim;
-
-private:
-    std::string folder_;
-    std::string previous_;
 };
 
 #endif // TESTS_UMMU_WALKERSANDBOX_H
