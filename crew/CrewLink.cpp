@@ -28,6 +28,7 @@ int CrewLink::initLink(OBJHANDLE ship)
     airlockAuxValue = 1000;
     freeSeats = 1000;
     ejectMark = 0;
+    refusedArrival = 0;
 
     if (addonPresent() != 1) return CREW_ADDON_MISSING;
     if (!ship) return -1;

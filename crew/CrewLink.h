@@ -32,6 +32,8 @@ struct CrewLink {
     // Held by a living vessel. Entries are given back when their vessel is destroyed, so a
     // vessel never shares another's airlock.
     int32_t inUse;
+    // The arriving vessel last turned away for want of a seat; the pilot is told once per vessel.
+    OBJHANDLE refusedArrival;
 
     int initLink(OBJHANDLE ship);
     int defineAirlockAttachment(int open, float xmin, float xmax, float ymin, float ymax, float zmin,
@@ -39,6 +41,29 @@ struct CrewLink {
     int publishFreeSeats(int seats);
     int publishAuxValue(int value);
     int setDeleteOnArrival(int value);
+
+    // Departures (PersonVessel.cpp): the person vessel of someone leaving, on EVA, by ejection or
+    // into the docked ship; position, rotation and velocityOffset may be null.
+    int createPersonVessel(const char *label, int age, int handoverValue, int pulse, int weight,
+                           const char *meshName, const VECTOR3 *position, const VECTOR3 *rotation,
+                           const VECTOR3 *velocityOffset);
+    void orientPersonVessel(const VECTOR3 &angles, OBJHANDLE vessel) const;
+    // Free seats the ship docked at port publishes; -1 when there is none to ask.
+    int dockedFreeSeats(int port) const;
+    void setEjecting(int value) { ejecting = value; }
+    void setEjectMark(int value) { ejectMark = value; }
+    // The vessel docked at dockPort, or null.
+    OBJHANDLE dockedVessel() const;
+
+    // Arrivals (Arrivals.cpp): once a quarter second, a walker in the airlock box or a carrier
+    // for this ship; the arriving vessel is then in pendingArrival.
+    int scanForArrivals();
+    // arrivalName from its sixth character, at most the smaller of limit and 32 characters.
+    void copyArrivalName(char *destination, int limit) const;
+    int getArrivalAge() const { return arrivalAge; }
+    int getArrivalPulse() const { return arrivalPulse; }
+    int getArrivalWeight() const { return arrivalWeight; }
+    OBJHANDLE getPendingArrival() const { return pendingArrival; }
 
 private:
     void airlockVectors(VECTOR3 &pos, VECTOR3 &dir, VECTOR3 &rot) const;

@@ -95,6 +95,12 @@ struct CrewRoster {
     int setEvaMesh(const char *mesh);
     const char *chooseEvaMesh(const char *functionCode) const;
     void showAddonWarning(const char *className);
+
+    // Departures (Departures.cpp): EVA, or a transfer while a crew ship is docked; ejection.
+    int evaMember(const char *name);
+    int ejectMember(const char *name);
+    // Arrivals (Arrivals.cpp): a walker in the airlock or a carrier for this ship, taken aboard.
+    int receiveArrivals();
     // Gives the link entry back to the module-wide table; the vessel calls it when it is destroyed.
     void releaseLink();
     // The ship's entry in the link table; null when the roster holds none.

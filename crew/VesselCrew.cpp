@@ -18,6 +18,7 @@ void RUDERO::setUpCrew()
 
     setHudMessage("%s", WELCOME_TEXT);
     selectedCrewSlot = 0;
+    addCrewDialog.step = DIALOG_IDLE;
 }
 
 void RUDERO::updateCrew()

@@ -12,6 +12,7 @@
 #include "DoorState.h"
 #include "HudMessage.h"
 #include "../crew/CrewRoster.h"
+#include "../crew/AddCrewDialog.h"
 
 class RUDERO final : public VESSEL2
 {
@@ -75,6 +76,7 @@ public:
     CrewRoster crewRoster{}; // all zero, not ready, until the crew set-up
     int32_t selectedCrewSlot;
     HudMessage hudMessage;
+    AddCrewDialog addCrewDialog{}; // idle until key M
     int32_t cockpitViewIndex; // 0 front seat, 1 rear seat
     int32_t soundId = -1;     // id with the sound add-on, set in clbkPostCreation; -1: no sound
     UINT animThrottle, animGear, animCanopy2, animCanopy1, animAileronRight, animAileronLeft, animElevator,

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Shift+V", OAPI_KEY_V, host::HELD_SHIFT, 1, {DOOR_CLOSED, DOOR_CLOSED, DOOR_CLOSED, 0, 1}},
         KeyCase{"[", OAPI_KEY_LBRACKET, host::HELD_NONE, 0, UNCHANGED},
         KeyCase{"]", OAPI_KEY_RBRACKET, host::HELD_NONE, 0, UNCHANGED},
-        KeyCase{"D", OAPI_KEY_D, host::HELD_NONE, 0, UNCHANGED},
+        KeyCase{"D", OAPI_KEY_D, host::HELD_NONE, 1, UNCHANGED}, // opens or closes the crew airlock
         KeyCase{"Q", OAPI_KEY_Q, host::HELD_NONE, 0, UNCHANGED},
         KeyCase{"Space", OAPI_KEY_SPACE, host::HELD_NONE, 0, UNCHANGED},
         KeyCase{"Shift", OAPI_KEY_LSHIFT, host::HELD_NONE, 0, UNCHANGED},

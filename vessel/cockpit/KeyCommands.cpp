@@ -1,6 +1,8 @@
 // The buffered-key handler: one table of key commands, looked up by key code. The vessel keys move
-// the gear, the canopies and the airbrake and change the cockpit view.
+// the gear, the canopies and the airbrake and change the cockpit view; the crew keys call the crew
+// commands (crew/CrewCommands.cpp).
 #include "../RUDERO.h"
+#include "../../crew/CrewCommands.h"
 
 namespace
 {
@@ -47,7 +49,15 @@ constexpr KeyCommand KEY_COMMANDS[] = {
     {OAPI_KEY_G, Modifiers::ANY, toggleGear, 0},       {OAPI_KEY_K, Modifiers::ANY, toggleFrontCanopy, 0},
     {OAPI_KEY_J, Modifiers::ANY, toggleRearCanopy, 0}, {OAPI_KEY_B, Modifiers::ANY, toggleAirbrake, 0},
     {OAPI_KEY_V, Modifiers::ANY, nextCockpitView, 1},
-    // Crew keys (E, 1, 2, Esc, S, C, M) join here.
+    // Crew keys, and D for the crew airlock
+    {OAPI_KEY_E, Modifiers::NO_SHIFT_CTRL, evaOrTransferKey, 1},
+    {OAPI_KEY_1, Modifiers::NO_SHIFT_CTRL, selectNextCrewKey, 1},
+    {OAPI_KEY_2, Modifiers::NO_SHIFT_CTRL, selectPreviousCrewKey, 1},
+    {OAPI_KEY_S, Modifiers::ANY, crewInfoKey, 1},
+    {OAPI_KEY_ESCAPE, Modifiers::NO_SHIFT_CTRL, ejectCrewKey, 1},
+    {OAPI_KEY_C, Modifiers::ANY, changeEvaMeshKey, 1},
+    {OAPI_KEY_M, Modifiers::NO_SHIFT_CTRL, startAddCrewKey, 0},
+    {OAPI_KEY_D, Modifiers::NO_SHIFT_CTRL, toggleAirlockKey, 1},
 };
 
 const KeyCommand *findKeyCommand(DWORD key)

@@ -1,6 +1,7 @@
 // The update after every simulation step: doors, touchdown points, the second engine pair and the
 // animations that follow the pilot's controls.
 #include "../RUDERO.h"
+#include "../../crew/CrewCommands.h"
 #include "ControlFollowing.h"
 #include "DoorMotion.h"
 #include "GearGeometry.h"
@@ -15,8 +16,10 @@ const double AFTERBURNER_THRESHOLD = 0.95;
 
 void RUDERO::clbkPostStep(double, double simdt, double)
 {
-    // Crew work comes before the systems.
+    // Crew work comes before the systems: arrivals, the add-on warning, the add-crew dialog.
+    showCrewArrivals(*this);
     updateCrew();
+    stepAddCrewDialog(*this);
 
     moveDoors(simdt);
     placeTouchdownPoints();

@@ -1,0 +1,49 @@
+// The add-crew dialog's answers: taken from the input boxes, or refused when too short or too long.
+#include "AddCrewDialog.h"
+#include "CrewText.h"
+
+#include <string.h>
+
+bool onCrewInput(void *, char *answer, void *dialogData)
+{
+    if (!answer || !dialogData) return false;
+    const size_t length = boundedLength(answer, DIALOG_ANSWER_MAX);
+    if (length < (size_t)DIALOG_ANSWER_MIN || length > (size_t)DIALOG_ANSWER_MAX) return false;
+
+    AddCrewDialog &dialog = *static_cast<AddCrewDialog *>(dialogData);
+    switch (dialog.step) {
+    case DIALOG_NAME_OPEN:
+        dialog.step = DIALOG_AGE_TO_OPEN;
+        copyCut(dialog.enteredName, sizeof(dialog.enteredName), answer, DIALOG_ANSWER_MAX);
+        break;
+    case DIALOG_AGE_OPEN:
+        dialog.step = DIALOG_FUNCTION_TO_OPEN;
+        copyCut(dialog.enteredAge, sizeof(dialog.enteredAge), answer, DIALOG_ANSWER_MAX);
+        break;
+    case DIALOG_FUNCTION_OPEN:
+        dialog.step = DIALOG_COMPLETE;
+        copyCut(dialog.enteredFunction, sizeof(dialog.enteredFunction), answer, DIALOG_ANSWER_MAX);
+        break;
+    default:
+        break; // a box the dialog no longer waits for
+    }
+    return true;
+}
+
+int dialogAge(const char *answer)
+{
+    // Leading blanks and a sign as the standard conversion takes them; digits beyond the limit
+    // cannot overflow, they only keep the value at the top.
+    const char *c = answer;
+    while (*c == ' ' || *c == '\t')
+        ++c;
+    bool negative = false;
+    if (*c == '+' || *c == '-') negative = *c++ == '-';
+    long value = 0;
+    for (; *c >= '0' && *c <= '9'; ++c)
+        if (value < 1000000) value = value * 10 + (*c - '0');
+    if (negative) value = -value;
+    if (value < DIALOG_AGE_MIN) return DIALOG_AGE_MIN;
+    if (value > DIALOG_AGE_MAX) return DIALOG_AGE_MAX;
+    return (int)value;
+}

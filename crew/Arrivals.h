@@ -1,0 +1,28 @@
+// Results of the arrival scan and of receiveArrivals, and how an arriving person's label is read.
+#pragma once
+
+// receiveArrivals
+const int ARRIVAL_NOT_READY = -1;
+const int ARRIVAL_NOBODY = 0;
+const int ARRIVAL_WALKER = 1;   // a walker came in through the airlock
+const int ARRIVAL_TRANSFER = 2; // a person was transferred in from a docked ship
+// Somebody is at the airlock but could not be taken aboard (every seat taken): they stay outside.
+// Given once per arriving vessel, so that the pilot is told once.
+const int ARRIVAL_NO_SEAT = 3;
+
+// scanForArrivals: also ARRIVAL_NOBODY, ARRIVAL_WALKER and ARRIVAL_TRANSFER.
+const int ARRIVAL_NO_SHIP = -3; // the link has no ship interface or handle
+
+// Simulation time between two scans of one ship [s].
+const double ARRIVAL_SCAN_SECONDS = 0.25;
+
+// copyArrivalName's limits: the label of an arrival name, after "UMmu_" or "UMmu ".
+const int ARRIVAL_LABEL_SKIP = 5;
+const int ARRIVAL_LABEL_MAX = 32;
+
+const int ARRIVAL_CODE_SIZE = 40;
+const int ARRIVAL_NAME_SIZE = 26;
+
+// The label "code-name" (or a name alone) split at its first "-": the code, and the name cut to 25
+// characters. code needs ARRIVAL_CODE_SIZE bytes, name ARRIVAL_NAME_SIZE.
+void splitArrivalLabel(const char *label, char *code, char *name);

@@ -1,0 +1,228 @@
+// Making the vessel of a person who leaves: beside the ship for an EVA or an ejection, or as a
+// carrier in the docked ship's airlock for a transfer; its name, its record and its orientation.
+#include "CrewLink.h"
+#include "CrewText.h"
+#include "ExchangeRecord.h"
+#include "PersonOrientation.h"
+#include "PersonVessel.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+namespace
+{
+
+// Room for a vessel name of PERSON_VESSEL_NAME_MAX characters and a numeric suffix.
+const int PERSON_NAME_BUFFER = 48;
+// Names that oapiGetObjectName gives for the pending-carrier test.
+const int OBJECT_NAME_BUFFER = 96;
+
+int inRangeOr(int value, int low, int high, int fallback)
+{
+    return value < low || value > high ? fallback : value;
+}
+
+bool beginsWith(const char *text, const char *prefix)
+{
+    return strncmp(text, prefix, strlen(prefix)) == 0;
+}
+
+// "<prefix><text>", at most PERSON_VESSEL_NAME_MAX characters.
+void prefixedName(char *name, const char *prefix, const char *text)
+{
+    char full[PERSON_NAME_BUFFER * 2];
+    snprintf(full, sizeof(full), "%s%s", prefix, text ? text : "");
+    copyCut(name, PERSON_NAME_BUFFER, full, PERSON_VESSEL_NAME_MAX);
+}
+
+// Blanks become "_", and a name the host already knows gets the first free number from 1 to 399
+// (the last one when all are taken).
+void uniqueVesselName(char *name)
+{
+    for (char *c = name; *c; ++c)
+        if (*c == ' ') *c = '_';
+    if (!oapiGetObjectByName(name)) return;
+    char base[PERSON_VESSEL_NAME_MAX + 2];
+    copyCut(base, sizeof(base), name, PERSON_VESSEL_NAME_MAX);
+    for (int n = 1; n <= PERSON_NAME_SUFFIX_MAX; n++) {
+        snprintf(name, PERSON_NAME_BUFFER, "%s%i", base, n);
+        if (!oapiGetObjectByName(name)) return;
+    }
+}
+
+// A carrier still waits for its ship while the transfer file it was sent with is on disk: a second
+// transfer now would overwrite that person's record.
+bool transferPending()
+{
+    FILE *file = fopen(CREW_TRANSFER_FILE, "rb");
+    if (!file) return false;
+    fclose(file);
+    const DWORD vessels = oapiGetVesselCount();
+    for (DWORD i = 0; i < vessels; i++) {
+        OBJHANDLE other = oapiGetVesselByIndex((int)i);
+        if (!other) continue;
+        char name[OBJECT_NAME_BUFFER] = "";
+        oapiGetObjectName(other, name, OBJECT_NAME_BUFFER - 1);
+        VESSEL *carrier = oapiGetVesselInterface(other);
+        if (carrier && beginsWith(name, TRANSFER_PREFIX) &&
+            beginsWith(carrier->GetClassName(), PERSON_CLASS_PREFIX))
+            return true;
+    }
+    return false;
+}
+
+void setRecordPerson(const char *name, int age, int handoverValue, int pulse, int weight)
+{
+    copyCut(exchangeRecord.name, sizeof(exchangeRecord.name), name, EXCHANGE_TEXT_MAX);
+    exchangeRecord.age = age;
+    exchangeRecord.pulse = pulse;
+    exchangeRecord.handoverValue = handoverValue;
+    exchangeRecord.weight = weight;
+    exchangeRecord.reserved = 0;
+}
+
+// The fuel full and the engines off, whatever the vessel the status was taken from was doing.
+void quietStatus(VESSELSTATUS &status)
+{
+    status.fuel = 1.0;
+    status.eng_main = 0.0;
+    status.eng_hovr = 0.0;
+    status.status = 0; // in flight, not landed
+}
+
+OBJHANDLE createNamed(char *name, const VESSELSTATUS &status)
+{
+    uniqueVesselName(name);
+    return oapiCreateVessel(name, PERSON_CLASS_NAME, status);
+}
+
+} // namespace
+
+OBJHANDLE CrewLink::dockedVessel() const
+{
+    if (!shipInterface || dockPort < 0) return 0;
+    DOCKHANDLE dock = shipInterface->GetDockHandle((UINT)dockPort);
+    return dock ? shipInterface->GetDockStatus(dock) : 0;
+}
+
+int CrewLink::dockedFreeSeats(int port) const
+{
+    if (!airlockAttachment || !shipInterface || port < 0) return -1;
+    DOCKHANDLE dock = shipInterface->GetDockHandle((UINT)port);
+    if (!dock) return -1;
+    OBJHANDLE mate = shipInterface->GetDockStatus(dock);
+    if (!mate) return -1;
+    VESSEL *docked = oapiGetVesselInterface(mate);
+    if (!docked) return -1;
+    const DWORD points = docked->AttachmentCount(false);
+    for (DWORD i = 0; i < points; i++) {
+        ATTACHMENTHANDLE point = docked->GetAttachmentHandle(false, i);
+        const char *id = point ? docked->GetAttachmentId(point) : 0;
+        if (!id || strcmp(id, CREW_AIRLOCK_ID) != 0) continue;
+        VECTOR3 pos, dir, rot;
+        docked->GetAttachmentParams(point, pos, dir, rot);
+        return truncatedInt(rot.z);
+    }
+    return -1;
+}
+
+void CrewLink::orientPersonVessel(const VECTOR3 &angles, OBJHANDLE vessel) const
+{
+    VESSEL *person = oapiGetVesselInterface(vessel);
+    if (!person) return;
+    MATRIX3 shipRotation;
+    person->GetRotationMatrix(shipRotation);
+    person->SetRotationMatrix(personOrientation(shipRotation, angles));
+}
+
+int CrewLink::createPersonVessel(const char *label, int age, int handoverValue, int pulse, int weight,
+                                 const char *meshName, const VECTOR3 *position, const VECTOR3 *rotation,
+                                 const VECTOR3 *velocityOffset)
+{
+    age = inRangeOr(age, PERSON_AGE_MIN, PERSON_AGE_MAX, PERSON_AGE_FALLBACK);
+    handoverValue =
+        inRangeOr(handoverValue, PERSON_HANDOVER_MIN, PERSON_HANDOVER_MAX, PERSON_HANDOVER_FALLBACK);
+    pulse = inRangeOr(pulse, PERSON_PULSE_MIN, PERSON_PULSE_MAX, PERSON_PULSE_FALLBACK);
+    if (!shipInterface) return PERSON_NO_INTERFACE;
+
+    VESSELSTATUS status;
+    memset(&status, 0, sizeof(status));
+    char name[PERSON_NAME_BUFFER];
+
+    OBJHANDLE mate = ejecting == 0 && shipInterface->DockCount() != 0 ? dockedVessel() : 0;
+    if (mate) {
+        VESSEL *docked = oapiGetVesselInterface(mate);
+        if (!docked) return PERSON_NO_INTERFACE;
+        const DWORD points = docked->AttachmentCount(false);
+        if (points == 0) return PERSON_NO_AIRLOCK_POINT;
+        bool closedMet = false;
+        bool found = false;
+        VECTOR3 pos, dir, rot;
+        for (DWORD i = 0; i < points && !found; i++) {
+            ATTACHMENTHANDLE point = docked->GetAttachmentHandle(false, i);
+            const char *id = point ? docked->GetAttachmentId(point) : 0;
+            if (!id || strcmp(id, CREW_AIRLOCK_ID) != 0) continue;
+            docked->GetAttachmentParams(point, pos, dir, rot);
+            if (rot.x == 0.0)
+                closedMet = true;
+            else
+                found = true;
+        }
+        if (!found) return closedMet ? PERSON_AIRLOCK_CLOSED : PERSON_NO_AIRLOCK_POINT;
+        if (transferPending()) return PERSON_TRANSFER_PENDING;
+
+        docked->GetStatus(status);
+        quietStatus(status);
+        // The box is carried as (xmin, xmax, ymin) and (ymax, zmin, zmax).
+        const VECTOR3 centre = _V((pos.x + pos.y) / 2, (pos.z + dir.x) / 2, (dir.y + dir.z) / 2);
+        docked->Local2Rel(centre, status.rpos);
+        prefixedName(name, TRANSFER_PREFIX, docked->GetName());
+
+        char recordName[PERSON_NAME_BUFFER];
+        prefixedName(recordName, PERSON_NAME_PREFIX, label);
+        setRecordPerson(recordName, age, handoverValue, pulse, weight);
+        exchangeRecord.ejectMark = 0;
+        if (!writeExchangeFile(CREW_TRANSFER_FILE)) return PERSON_RECORD_NOT_WRITTEN;
+
+        OBJHANDLE carrier = createNamed(name, status);
+        if (carrier && rotation) orientPersonVessel(*rotation, carrier);
+        VESSEL *carrierInterface = carrier ? oapiGetVesselInterface(carrier) : 0;
+        if (!carrierInterface) {
+            // Neither a carrier nor its record may be left behind for a person who stays aboard.
+            if (carrier) oapiDeleteVessel(carrier, 0);
+            remove(CREW_TRANSFER_FILE);
+            return PERSON_CARRIER_LOST;
+        }
+        carrierInterface->CreateAttachment(true, _V(age, pulse, weight), _V(0, 0, 0), _V(0, 0, 0),
+                                           PERSON_DATA_POINT_ID, false);
+        return PERSON_CARRIER_MADE;
+    }
+
+    // A turning ship flings the person forward: the faster it turns, the faster they go.
+    VECTOR3 spin;
+    shipInterface->GetAngularVel(spin);
+    const double fling = (fabs(spin.x) + fabs(spin.y)) * 5.0;
+    shipInterface->GetStatus(status);
+    quietStatus(status);
+    const VECTOR3 localVelocity = velocityOffset
+                                      ? _V(velocityOffset->x, velocityOffset->y, velocityOffset->z + fling)
+                                      : _V(0, 0, fling);
+    VECTOR3 addedVelocity;
+    shipInterface->GlobalRot(localVelocity, addedVelocity);
+    status.rvel =
+        _V(status.rvel.x + addedVelocity.x, status.rvel.y + addedVelocity.y, status.rvel.z + addedVelocity.z);
+    shipInterface->Local2Rel(position ? *position : _V(0, 0, 0), status.rpos);
+    status.status = 0;
+
+    prefixedName(name, PERSON_NAME_PREFIX, label);
+    setRecordPerson(name, age, handoverValue, pulse, weight);
+    copyCut(exchangeRecord.mesh, sizeof(exchangeRecord.mesh), meshName, EXCHANGE_TEXT_MAX);
+    exchangeRecord.ejectMark = ejectMark;
+    if (!writeExchangeFile(CREW_EXCHANGE_FILE)) return PERSON_RECORD_NOT_WRITTEN;
+
+    OBJHANDLE person = createNamed(name, status);
+    if (!person) return PERSON_VESSEL_NOT_MADE;
+    if (rotation) orientPersonVessel(*rotation, person);
+    return PERSON_EVA_MADE;
+}
