@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the builds need on Debian 12: the native tool chain, GoogleTest (library and
-# sources), Google Benchmark and clang-format; with the Windows build (the default) also the
-# 32-bit MinGW cross compilers and Wine. Quick when everything is there already.
+# sources), Google Benchmark, clang-format and matplotlib (for the flight plots); with the Windows
+# build (the default) also the 32-bit MinGW cross compilers and Wine. Quick when everything is
+# there already.
 #   scripts/install-deps.sh [--native-only]
 set -euo pipefail
 
@@ -10,7 +11,7 @@ for arg in "$@"; do
     case $arg in
     --native-only) windows=0 ;;
     -h | --help)
-        sed -n '2,5p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *)
@@ -20,7 +21,8 @@ for arg in "$@"; do
     esac
 done
 
-native_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format)
+native_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
+    python3-matplotlib)
 windows_packages=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386)
 
 packages=("${native_packages[@]}")

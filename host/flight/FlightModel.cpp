@@ -14,7 +14,9 @@ namespace flight
 void update(::Vessel &vessel, double dt)
 {
     FlightSession *session = FlightSession::of(vessel.sim);
-    if (session) flyVessel(*session, vessel, dt);
+    if (!session) return;
+    flyVessel(*session, vessel, dt);
+    session->afterFlight(vessel);
 }
 
 } // namespace flight

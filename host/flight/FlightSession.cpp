@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "FlightRecorder.h"
 #include "TextUtil.h"
 #include "host/Simulation.h"
 
@@ -56,6 +57,22 @@ const PilotState *FlightSession::findPilot(const ::Vessel &vessel) const
     if (pilots_.empty()) return nullptr;
     auto it = pilots_.find(upper(vessel.name));
     return it == pilots_.end() ? nullptr : &it->second;
+}
+
+void FlightSession::addRecorder(FlightRecorder *recorder)
+{
+    recorders_.push_back(recorder);
+}
+
+void FlightSession::removeRecorder(FlightRecorder *recorder)
+{
+    recorders_.erase(std::remove(recorders_.begin(), recorders_.end(), recorder), recorders_.end());
+}
+
+void FlightSession::afterFlight(::Vessel &vessel)
+{
+    for (FlightRecorder *r : recorders_)
+        r->sample(vessel);
 }
 
 } // namespace flight

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/HostApi.h"
 
@@ -22,6 +23,8 @@ class Simulation;
 
 namespace flight
 {
+
+class FlightRecorder;
 
 struct FlightOptions {
     // The longest integration step [s]: a host step is cut into equal parts no longer than this,
@@ -59,10 +62,16 @@ public:
     PilotState &pilot(const ::Vessel &vessel);
     const PilotState *findPilot(const ::Vessel &vessel) const;
 
+    // Recorders register themselves; each sees every vessel after its step.
+    void addRecorder(FlightRecorder *recorder);
+    void removeRecorder(FlightRecorder *recorder);
+    void afterFlight(::Vessel &vessel);
+
 private:
     Simulation &sim_;
     FlightOptions options_;
     std::map<std::string, PilotState> pilots_;
+    std::vector<FlightRecorder *> recorders_;
 };
 
 } // namespace flight

@@ -1,0 +1,126 @@
+// FlightRecorder.cpp: periodic flight lines and the CSV record of a flight.
+#include "FlightRecorder.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "Earth.h"
+#include "FlightSession.h"
+#include "Telemetry.h"
+#include "TextUtil.h"
+#include "host/Simulation.h"
+
+namespace host
+{
+namespace flight
+{
+
+namespace
+{
+
+// Distances east and north [m] along the surface from longitude and latitude 0.
+void groundTrack(const FlightData &d, double &east, double &north)
+{
+    east = d.longitude * EARTH_RADIUS * cos(d.latitude);
+    north = d.latitude * EARTH_RADIUS;
+}
+
+const char *gearWord(bool known, double p)
+{
+    if (!known) return "-";
+    if (p >= 1) return "down";
+    if (p <= 0) return "up";
+    return "moving";
+}
+
+} // namespace
+
+bool gearProportion(::Vessel &v, double &proportion)
+{
+    for (const std::string &line : v.sim.vesselLines(v)) {
+        if (line.compare(0, 5, "GEAR ") != 0) continue;
+        int state = 0;
+        double p = 0;
+        if (sscanf(line.c_str() + 5, "%d %lf", &state, &p) != 2) return false;
+        proportion = p;
+        return true;
+    }
+    return false;
+}
+
+FlightRecorder::FlightRecorder(FlightSession &session, const std::string &vesselName, double printInterval,
+                               Printer print, const std::string &csvPath, double csvInterval)
+    : session_(session), vesselName_(vesselName), printInterval_(printInterval > 0 ? printInterval : 0),
+      csvInterval_(csvInterval > 0 ? csvInterval : 0.25), print_(print)
+{
+    if (!csvPath.empty()) {
+        csv_ = fopen(session.simulation().resolve(csvPath).c_str(), "wb");
+        if (!csv_) {
+            error_ = csvPath + ": cannot write the flight record";
+            return;
+        }
+        fprintf(csv_, "%s\n", csvHeader());
+    }
+    session_.addRecorder(this);
+}
+
+FlightRecorder::~FlightRecorder()
+{
+    session_.removeRecorder(this);
+    if (csv_) fclose(csv_);
+}
+
+const char *FlightRecorder::csvHeader()
+{
+    return "time,altitude,airspeed,mach,vertical_speed,aoa,sideslip,pitch,bank,heading,throttle,fuel,gear,"
+           "landed,"
+           "east,north";
+}
+
+std::string FlightRecorder::describe(::Vessel &v)
+{
+    FlightData d = flightData(v);
+    double gear = 0;
+    bool known = gearProportion(v, gear);
+    return format(
+        "%s: alt %.1f m  speed %.1f m/s  Mach %.3f  aoa %.1f  pitch %.1f  bank %.1f  hdg %.1f  fuel %.0f kg"
+        "  gear %s  %s",
+        v.name.c_str(), d.altitude, d.airspeed, d.mach, d.aoa * DEG, d.pitch * DEG, d.bank * DEG,
+        d.heading * DEG, d.fuel, gearWord(known, gear), d.landed ? "landed" : "flying");
+}
+
+void FlightRecorder::sample(::Vessel &v)
+{
+    if (!equalsNoCase(v.name, vesselName_)) return;
+    double t = v.sim.simTime();
+    const double eps = 1e-9;
+    if (!started_) {
+        started_ = true;
+        nextPrint_ = nextRow_ = t;
+        FlightData d = flightData(v);
+        groundTrack(d, east0_, north0_);
+    }
+    if (print_ && printInterval_ > 0 && t >= nextPrint_ - eps) {
+        print_(describe(v));
+        while (nextPrint_ <= t + eps)
+            nextPrint_ += printInterval_;
+    }
+    if (csv_ && t >= nextRow_ - eps) {
+        FlightData d = flightData(v);
+        double gear = 0;
+        bool known = gearProportion(v, gear);
+        double east, north;
+        groundTrack(d, east, north);
+        fprintf(csv_, "%.2f,%.2f,%.2f,%.4f,%.2f,%.3f,%.3f,%.3f,%.3f,%.2f,%.3f,%.1f,%s,%d,%.1f,%.1f\n", t,
+                d.altitude, d.airspeed, d.mach, d.verticalSpeed, d.aoa * DEG, d.sideslip * DEG, d.pitch * DEG,
+                d.bank * DEG, d.heading * DEG, d.throttle, d.fuel, known ? format("%.3f", gear).c_str() : "",
+                d.landed ? 1 : 0, east - east0_, north - north0_);
+        rows_++;
+        while (nextRow_ <= t + eps)
+            nextRow_ += csvInterval_;
+    }
+}
+
+} // namespace flight
+} // namespace host
