@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the native debug build (AddressSanitizer and UndefinedBehaviorSanitizer),
-# then the 32-bit Windows build under Wine, then checks that the headless demo prints the same
+# the native release build (what scripts/run-demo.sh runs; the optimiser warns differently), then
+# the 32-bit Windows build under Wine, then checks that the headless demo prints and saves the same
 # under Wine as natively. Installs what is missing first. Exits non-zero on any failure.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
@@ -12,6 +13,8 @@ mkdir -p build
 failures=0
 native=ok
 configure_and_build debug && run_tests debug || { native=failed; failures=$((failures + 1)); }
+release=ok
+configure_and_build release && run_tests release || { release=failed; failures=$((failures + 1)); }
 windows=ok
 configure_and_build win32 && run_tests win32 || { windows=failed; failures=$((failures + 1)); }
 demo_result="not compared"
@@ -25,11 +28,16 @@ if [ "$native" = ok ] && [ "$windows" = ok ]; then
 fi
 
 read -r native_passed native_failed native_skipped < <(count_results debug)
+read -r release_passed release_failed release_skipped < <(count_results release)
 read -r windows_passed windows_failed windows_skipped < <(count_results win32)
 echo
 echo "== summary"
 echo "native debug ($native): $(closing_line debug)"
+echo "native release ($release): $(closing_line release)"
 echo "win32 under Wine ($windows): $(closing_line win32)"
 echo "headless demo: $demo_result"
-echo "all: $((native_passed + windows_passed)) passed, $((native_failed + windows_failed)) failed, $((native_skipped + windows_skipped)) skipped"
+passed=$((native_passed + release_passed + windows_passed))
+failed=$((native_failed + release_failed + windows_failed))
+skipped=$((native_skipped + release_skipped + windows_skipped))
+echo "all: $passed passed, $failed failed, $skipped skipped"
 [ "$failures" -eq 0 ]
