@@ -23,6 +23,14 @@ static long fileSize(const std::string &path)
     return size < 0 ? 0 : size;
 }
 
+// The log's own lines (its header, written only when it is created, and the line that opens each
+// entry) and empty details are left out: a run reports the same whether or not the log was there.
+static bool isMessage(const std::string &line)
+{
+    if (line.empty() || line == "Orbiter Sound Log Started") return false;
+    return line.find_first_not_of(line[0] == '*' ? '*' : '-') != std::string::npos;
+}
+
 SoundReport::SoundReport(host::Simulation &sim) : logPath_(sim.resolve(SOUND_LOG))
 {
     logSeen_ = fileSize(logPath_);
@@ -48,7 +56,7 @@ void SoundReport::look(Report &report)
         while ((end = text.find('\n', start)) != std::string::npos) {
             std::string l = text.substr(start, end - start);
             if (!l.empty() && l.back() == '\r') l.pop_back();
-            report.line("sound log: " + l);
+            if (isMessage(l)) report.line("sound log: " + l);
             start = end + 1;
         }
         logSeen_ += (long)start;

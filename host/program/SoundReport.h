@@ -22,7 +22,7 @@ public:
     // Made before the scenario loads: the log's earlier runs are not this run's.
     explicit SoundReport(host::Simulation &sim);
 
-    // Prints what is new since the last look: "sound add-on: <call>" and "sound log: <line>".
+    // Prints what is new since the last look: "sound add-on: <call>" and "sound log: <message>".
     void look(Report &report);
 
 private:
