@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ProbeTest.h"
 #include "host/platform/HudSurface.h"
@@ -88,6 +89,24 @@ TEST_F(InputTest, HudGetsItsSizeAndCentreAndTheStandardHudIsNoted)
     EXPECT_EQ(texts[0].y, 300);
     EXPECT_EQ(texts[0].text, "P1 800x600");
     EXPECT_TRUE(surface.inkIn(400, 300, 480, 316));
+}
+
+TEST_F(ProbeTest, CockpitRegistrationsGoToTheVesselWhoseCockpitLoads)
+{
+    loadScenario(probeScenario("P1:HostProbe\nEND\nP2:HostProbe\nEND\n")); // P1 has the focus
+    ::Vessel &p2 = vessel("P2");
+    EXPECT_FALSE(sim.loadVC(p2, 2));
+    EXPECT_TRUE(p2.vcNeighboursSet);
+    EXPECT_EQ(std::vector<int>(p2.vcNeighbours, p2.vcNeighbours + 4), (std::vector<int>{2, 3, 4, 5}));
+    ASSERT_EQ(p2.vcMfds.size(), 1u);
+    EXPECT_EQ(p2.vcMfds[0].mfd, MFD_RIGHT);
+    EXPECT_EQ(p2.vcMfds[0].spec.nmesh, 1u);
+    EXPECT_EQ(p2.vcMfds[0].spec.ngroup, 62u);
+    ASSERT_EQ(p2.cockpitDirections.size(), 1u);
+    EXPECT_DOUBLE_EQ(p2.cockpitDirections[0].polar, 0.5);
+    EXPECT_FALSE(p2.cockpitDirections[0].transition);
+    EXPECT_FALSE(vessel("P1").vcNeighboursSet);
+    EXPECT_TRUE(vessel("P1").cockpitDirections.empty());
 }
 
 } // namespace

@@ -99,6 +99,16 @@ public:
         TextOut(hDC, hps->CX, hps->CY, buf, (int)strlen(buf));
     }
 
+    // Cockpit calls name no vessel: the host must give them to this one.
+    bool clbkLoadVC(int id) override
+    {
+        oapiVCSetNeighbours(id, id + 1, id + 2, id + 3);
+        VCMFDSPEC spec = {1, (DWORD)(60 + id)};
+        oapiVCRegisterMFD(MFD_RIGHT, &spec);
+        oapiCameraSetCockpitDir(0.25 * id, -0.5, false);
+        return id == 0;
+    }
+
     // Accepts a number, refuses anything else (the box then stays open).
     static bool inputCallback(void *, char *str, void *context)
     {
