@@ -9,12 +9,13 @@
 
 #include "host/HostApi.h"
 
-namespace host {
+namespace host
+{
 
 // The sound add-on stand-in's record of calls, one line each, from line `from` on. Empty when no
 // "OrbiterSound.dll" is loaded or the one loaded keeps no record.
 HOSTAPI std::vector<std::string> soundAddonRecord(std::size_t from = 0);
 
-}  // namespace host
+} // namespace host
 
-#endif  // HOST_ADDONRECORDS_H
+#endif // HOST_ADDONRECORDS_H
