@@ -17,7 +17,8 @@ struct Reader {
 
     Reader(const std::string &text, const std::string &f) : file(f)
     {
-        size_t pos = 0;
+        // Editors on Windows may start the file with a UTF-8 byte order mark.
+        size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
         while (pos <= text.size()) {
             size_t nl = text.find('\n', pos);
             std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);

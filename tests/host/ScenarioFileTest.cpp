@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ProbeTest.h"
 #include "host/Scenario.h"
@@ -72,6 +73,17 @@ TEST(ScenarioFile, WritingAndReadingAgainChangesNothing)
     EXPECT_NE(written.find("Alpha:HostProbe\n  STATUS Landed Earth\n  POS 1.0 2.0\nEND\n"), std::string::npos)
         << written;
     EXPECT_NE(written.find("  Date MJD 51982.25000000\n"), std::string::npos) << written;
+}
+
+TEST(ScenarioFile, WindowsLineEndsAndByteOrderMarkAreRead)
+{
+    host::Scenario s;
+    host::Result r = host::parseScenario("\xEF\xBB\xBF"
+                                         "BEGIN_SHIPS\r\nA:HostProbe\r\n  POS 1 2\r\nEND\r\nEND_SHIPS\r\n",
+                                         "Crlf.scn", s);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(s.ships.size(), 1u);
+    EXPECT_EQ(s.ships[0].lines, std::vector<std::string>{"POS 1 2"});
 }
 
 TEST(ScenarioFile, LongLinesAreKeptWhole)
