@@ -18,7 +18,11 @@ namespace host
 
 void *openLibrary(const std::string &path, std::string &error)
 {
-    HMODULE h = LoadLibraryA(path.c_str());
+    // A relative name would go through the system's search order: give the full path.
+    char full[MAX_PATH];
+    DWORD n = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    std::string name = (n > 0 && n < MAX_PATH) ? std::string(full) : path;
+    HMODULE h = LoadLibraryA(name.c_str());
     if (!h) {
         error = "cannot load " + path + " (error " + std::to_string((unsigned long)GetLastError()) + ")";
         return nullptr;
