@@ -15,7 +15,10 @@ void Report::line(const std::string &text)
     fflush(out_);
 }
 
-void Report::addWatcher(std::function<void(Report &)> watcher) { watchers_.push_back(watcher); }
+void Report::addWatcher(std::function<void(Report &)> watcher)
+{
+    watchers_.push_back(watcher);
+}
 
 void Report::look(bool drawHud)
 {

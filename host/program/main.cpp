@@ -65,7 +65,7 @@ static std::string defaultSaveName(const std::string &scenario)
 int main(int argc, char **argv)
 {
 #ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);  // "\n" line ends, so that the output is the same everywhere
+    _setmode(_fileno(stdout), _O_BINARY); // "\n" line ends, so that the output is the same everywhere
 #endif
     Options opt;
     std::string error;
