@@ -1,11 +1,9 @@
 // AirlockApproach.cpp: walking into a ship's airlock, and standing beside a ship, on playback events.
 //
-// A ship with a crew airlock publishes it as a point for children with the id "UMmu":
-//   position  (xmin, xmax, ymin)   direction (ymax, zmin, zmax)   of the box, in the ship's frame [m]
-//   rotation  (open flag, auxiliary value, free seats)
 // The walker steps to the centre of the box only while the flag says open and a seat is free;
 // the ship's crew client then finds it inside and takes the person aboard.
 #include "Walker.h"
+#include "AirlockPoint.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -13,40 +11,8 @@
 namespace
 {
 
-const char AIRLOCK_POINT_ID[] = "UMmu";
 const int SHIP_NAME_SIZE = 64;
 const int DEBUG_LINE_SIZE = 256; // the host's debug line
-
-struct Airlock {
-    VECTOR3 low, high; // corners of the box in the ship's frame [m]
-    bool open;
-    double freeSeats;
-};
-
-// The ship's first airlock point, in index order, as the crew clients read it too.
-bool findAirlock(VESSEL *ship, Airlock &airlock)
-{
-    DWORD n = ship->AttachmentCount(false);
-    for (DWORD i = 0; i < n; i++) {
-        ATTACHMENTHANDLE point = ship->GetAttachmentHandle(false, i);
-        const char *id = point ? ship->GetAttachmentId(point) : 0;
-        if (!id || strcmp(id, AIRLOCK_POINT_ID) != 0) continue;
-        VECTOR3 pos, dir, rot;
-        ship->GetAttachmentParams(point, pos, dir, rot);
-        airlock.low = _V(pos.x, pos.z, dir.y);
-        airlock.high = _V(pos.y, dir.x, dir.z);
-        airlock.open = rot.x == 1.0;
-        airlock.freeSeats = rot.z;
-        return true;
-    }
-    return false;
-}
-
-// A box of no depth in some direction holds nobody: the crew clients test its bounds strictly.
-bool hasRoom(const Airlock &airlock)
-{
-    return airlock.high.x > airlock.low.x && airlock.high.y > airlock.low.y && airlock.high.z > airlock.low.z;
-}
 
 VESSEL *shipNamed(const char *name)
 {
@@ -73,8 +39,8 @@ bool Walker::walkIntoAirlock(const char *shipName)
         report("%s stays outside: there is no ship named %s", shipName);
         return false;
     }
-    Airlock airlock;
-    if (!findAirlock(ship, airlock)) {
+    AirlockPoint airlock;
+    if (!findAirlockPoint(ship, airlock)) {
         report("%s stays outside: %s has no airlock", ship->GetName());
         return false;
     }
@@ -86,7 +52,7 @@ bool Walker::walkIntoAirlock(const char *shipName)
         report("%s stays outside: no free seat aboard %s", ship->GetName());
         return false;
     }
-    if (!hasRoom(airlock)) {
+    if (!airlockHasRoom(airlock)) {
         report("%s stays outside: the airlock of %s has no room inside", ship->GetName());
         return false;
     }

@@ -15,7 +15,7 @@ const char DATA_POINT_ID[] = "U-Mm";
 } // namespace
 
 Walker::Walker(OBJHANDLE hVessel, int flightModel)
-    : VESSEL2(hVessel, flightModel), carryPoint(0), dataPoint(0), meshShown(false), steppedOut(false)
+    : VESSEL2(hVessel, flightModel), carryPoint(0), dataPoint(0), meshShown(false), leftShip(false)
 {
     setDefaultPerson(personData);
 }
@@ -34,7 +34,7 @@ void Walker::clbkSetClassCaps(FILEHANDLE)
     if (readPersonRecordFile(PERSON_RECORD_FILE, bytes) &&
         decodePersonRecord(bytes, recordName, fromRecord) && recordNamesVessel(recordName, GetName())) {
         personData = fromRecord;
-        steppedOut = fromRecord.ejectMark == 0;
+        leftShip = true;
     }
 
     // Someone carrying the walker holds it by its back; the data point must stay the last one.
@@ -45,9 +45,11 @@ void Walker::clbkSetClassCaps(FILEHANDLE)
 void Walker::clbkPostCreation()
 {
     publishPerson();
+    if (!leftShip) return;
+    stepOutOfAirlocks();
     // The pilot who sends somebody out on EVA goes on as that person; the ship takes the focus
     // back when the person comes aboard. Someone ejected, or a walker of a scenario, does not.
-    if (steppedOut) oapiSetFocusObject(GetHandle());
+    if (personData.ejectMark == 0) oapiSetFocusObject(GetHandle());
 }
 
 void Walker::publishPerson()

@@ -34,6 +34,7 @@ private:
     // Moves the walker to a point given in the ship's frame, at rest relative to the ship.
     void standBeside(VESSEL *ship, const VECTOR3 &shipLocal);
     bool walkIntoAirlock(const char *shipName);
+    void stepOutOfAirlocks();
     bool placeBeside(const char *event);
     // Writes onto the host's debug line; the headless host prints it after an event.
     void report(const char *format, const char *shipName);
@@ -42,5 +43,5 @@ private:
     ATTACHMENTHANDLE carryPoint;
     ATTACHMENTHANDLE dataPoint;
     bool meshShown;
-    bool steppedOut; // made just now for a person who left a ship on EVA
+    bool leftShip; // made just now for a person who left a ship: the record was written for it
 };

@@ -77,7 +77,7 @@ void Walker::clbkSaveState(FILEHANDLE scn)
 
 void Walker::clbkLoadStateEx(FILEHANDLE scn, void *status)
 {
-    steppedOut = false; // a walker of a scenario was out before the scenario began
+    leftShip = false; // a walker of a scenario was out before the scenario began
     char *line;
     while (oapiReadScenario_nextline(scn, line)) {
         const char *value;

@@ -3,6 +3,7 @@
 #include "WalkerSandbox.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 #include "VesselAPI.h"
@@ -168,6 +169,96 @@ TEST_F(AirlockWalk, PlaceRefusesWhatItCannotRead)
     EXPECT_FALSE(host::playbackEvent(sim, *walker, "UMMU_PLACE", "Nowhere 1 2 3"));
     EXPECT_FALSE(host::playbackEvent(sim, *walker, "UMMU_OTHER", "Base"));
     EXPECT_DOUBLE_EQ(walker->state.rpos.x, 130.0);
+}
+
+} // namespace
+
+namespace
+{
+
+// Ships set people down inside their own airlock box; whoever stayed there would be taken back in
+// at the crew client's next look.
+class AirlockExit : public AirlockWalk
+{
+protected:
+    ::Vessel *createAt(const std::string &name, const VECTOR3 &shipLocal, const VECTOR3 &vel = _V(0, 0, 0))
+    {
+        VECTOR3 global;
+        ship->iface->Local2Rel(shipLocal, global);
+        return createWalker(name, flightStatus(global, vel));
+    }
+    VECTOR3 inShip(::Vessel &v)
+    {
+        VECTOR3 local;
+        ship->iface->Global2Local(v.state.rpos, local);
+        return local;
+    }
+    static bool inBox(const VECTOR3 &d)
+    {
+        return BOX[0] < d.x && d.x < BOX[1] && BOX[2] < d.y && d.y < BOX[3] && BOX[4] < d.z && d.z < BOX[5];
+    }
+};
+
+TEST_F(AirlockExit, APersonLeavingWalksOutThroughTheFaceAwayFromTheShip)
+{
+    publishAirlock(*ship, BOX, 1, 3);
+    ship->setRotation(_M(0, 0, 1, 0, 1, 0, -1, 0, 0));
+    writeRecord(RecordFields());
+    ::Vessel *w = createAt("UMmu_Capt-Ilka_Dorn", _V(0.2, 1.5, 4.5));
+    ASSERT_NE(w, nullptr);
+    VECTOR3 d = inShip(*w);
+    EXPECT_NEAR(d.x, 0.2, 1e-9);
+    EXPECT_NEAR(d.y, 1.5, 1e-9);
+    EXPECT_NEAR(d.z, 5.5, 1e-9); // half a metre beyond zmax, the face looking away from the ship
+    EXPECT_EQ(sim.debugString(), "UMmu_Capt-Ilka_Dorn steps out of the airlock of Base");
+}
+
+TEST_F(AirlockExit, AnEjectedPersonLeavesTheBoxAndKeepsItsVelocity)
+{
+    // A box beside the ship's left, and a person set down in it off the ship's middle.
+    const double side[6] = {-7, -1, -5, 3, -10, 0};
+    publishAirlock(*ship, side, 1, 3);
+    RecordFields f;
+    f.ejectMark = 1;
+    writeRecord(f);
+    ::Vessel *w = createAt("UMmu_Capt-Ilka_Dorn", _V(-3.5, 0.124, -2.76), _V(0, 2, 0));
+    ASSERT_NE(w, nullptr);
+    VECTOR3 d = inShip(*w);
+    EXPECT_NEAR(d.x, -7.5, 1e-9); // out through xmin: 3.5 m from the centre along -x, more than along -z
+    EXPECT_NEAR(d.y, 0.124, 1e-9);
+    EXPECT_NEAR(d.z, -2.76, 1e-9);
+    EXPECT_DOUBLE_EQ(w->state.rvel.y, 2.0);
+    EXPECT_EQ(sim.focus(), ship); // somebody thrown out is nobody the pilot goes on as
+}
+
+// Those who are in the box without having just left must stay there: a transfer carrier, set down
+// in the middle of the receiving ship's airlock, and a walker of a scenario standing in it.
+TEST_F(AirlockExit, OnlyAPersonJustLeftStepsOut)
+{
+    publishAirlock(*ship, BOX, 1, 3);
+    writeRecord(RecordFields()); // written for somebody else
+    ::Vessel *carrier = createAt("UMmuTBase", _V(0, 1.5, 4));
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_TRUE(inBox(inShip(*carrier)));
+
+    VECTOR3 global;
+    ship->iface->Local2Rel(_V(0, 1.5, 4), global);
+    char rpos[96];
+    snprintf(rpos, sizeof rpos, "RPOS %.6f %.6f %.6f", global.x, global.y, global.z);
+    ::Vessel *standing = sim.createVessel("UMmu_Capt-Ilka_Dorn", "UMmu", {"STATUS Orbiting Earth", rpos});
+    ASSERT_NE(standing, nullptr);
+    EXPECT_TRUE(inBox(inShip(*standing)));
+}
+
+TEST_F(AirlockExit, APersonLeavingOutsideEveryBoxStaysWhereSetDown)
+{
+    publishAirlock(*ship, BOX, 1, 3);
+    writeRecord(RecordFields());
+    ::Vessel *w = createAt("UMmu_Capt-Ilka_Dorn", _V(1.0, 1.5, 4)); // on a face: outside
+    ASSERT_NE(w, nullptr);
+    VECTOR3 d = inShip(*w);
+    EXPECT_NEAR(d.x, 1.0, 1e-9);
+    EXPECT_NEAR(d.z, 4.0, 1e-9);
 }
 
 } // namespace
