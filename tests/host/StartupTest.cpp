@@ -78,9 +78,9 @@ TEST_F(ProbeTest, ClassCapsCallsAreLoggedInOrderAndGroupsCopyTheirArray)
         if (c.name == "oapiReadScenario_nextline") break; // class caps are over
         names.push_back(c.name);
     }
-    std::vector<std::string> expected = {"SetEmptyMass",   "SetSize",        "CreatePropellantResource",
-                                         "CreateThruster", "CreateThruster", "CreateThrusterGroup",
-                                         "CreateAnimation"};
+    std::vector<std::string> expected = {"SetEmptyMass",    "SetSize",          "CreatePropellantResource",
+                                         "CreateThruster",  "CreateThruster",   "CreateThrusterGroup",
+                                         "CreateAnimation", "CreateAttachment", "CreateAttachment"};
     EXPECT_EQ(names, expected);
     const host::CallRecord &group = v.calls[5];
     EXPECT_EQ(group.args, (std::vector<double>{2, THGROUP_MAIN, 0, 1}));

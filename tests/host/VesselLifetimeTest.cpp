@@ -102,4 +102,25 @@ TEST_F(ProbeTest, DockedVesselsSeeEachOtherUntilOneGoes)
     EXPECT_EQ(a.iface->GetDockStatus(a.iface->GetDockHandle(0)), nullptr);
 }
 
+TEST_F(ProbeTest, AttachedVesselsSeeEachOtherUntilOneGoes)
+{
+    loadScenario(probeScenario("P1:HostProbe\nEND\nP2:HostProbe\nEND\n"));
+    ::Vessel &a = vessel("P1");
+    ::Vessel &b = vessel("P2");
+    ASSERT_EQ(a.iface->AttachmentCount(false), 1u);
+    ASSERT_EQ(a.iface->AttachmentCount(true), 1u);
+    ATTACHMENTHANDLE parentPoint = a.iface->GetAttachmentHandle(false, 0);
+    ATTACHMENTHANDLE childPoint = b.iface->GetAttachmentHandle(true, 0);
+    EXPECT_EQ(a.iface->GetAttachmentHandle(false, 1), nullptr);
+    EXPECT_STREQ(a.iface->GetAttachmentId(parentPoint), "PROBE-P");
+    EXPECT_TRUE(b.attachments[1].loose);
+    EXPECT_FALSE(sim.attach(a, childPoint, b, parentPoint)); // each point belongs to the other vessel
+    ASSERT_TRUE(sim.attach(a, parentPoint, b, childPoint));
+    EXPECT_FALSE(sim.attach(a, parentPoint, b, childPoint)); // taken
+    EXPECT_EQ(a.attachments[0].attached, &b);
+    EXPECT_EQ(b.attachments[1].attached, &a);
+    sim.deleteVessel(&b);
+    EXPECT_EQ(a.attachments[0].attached, nullptr);
+}
+
 } // namespace

@@ -24,6 +24,8 @@ public:
         CreateThrusterGroup(scratch, 2, THGROUP_MAIN);
         scratch[0] = scratch[1] = 0; // the host must have copied the array
         CreateAnimation(0.5);
+        CreateAttachment(false, _V(0, 1, 0), _V(0, 1, 0), _V(0, 0, 1), "PROBE-P");
+        CreateAttachment(true, _V(0, -1, 0), _V(0, -1, 0), _V(0, 0, 1), "PROBE-C", true);
     }
 
     void clbkLoadStateEx(FILEHANDLE scn, void *status) override
