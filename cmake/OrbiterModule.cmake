@@ -14,7 +14,7 @@ function(add_orbiter_module target)
   target_link_libraries(${target} PRIVATE orbitersdk_glue orbitersdk orbiter)
   if(WIN32)
     # A module is dropped into someone else's installation: it carries its own runtime.
-    target_link_options(${target} PRIVATE -static-libgcc -static-libstdc++ -Wl,-Bstatic -lwinpthread -Wl,-Bdynamic)
+    target_link_options(${target} PRIVATE -static)
   else()
     target_link_libraries(${target} PRIVATE winapi_module_files)
     target_link_options(${target} PRIVATE
