@@ -14,6 +14,8 @@ function(add_orbiter_module target)
   target_link_libraries(${target} PRIVATE orbitersdk_glue orbitersdk orbiter)
   if(WIN32)
     # A module is dropped into someone else's installation: it carries its own runtime.
+    # -static: the C++ runtime and the thread library it pulls in go into the module; only
+    # system DLLs and the simulator stay imports.
     target_link_options(${target} PRIVATE -static)
   else()
     target_link_libraries(${target} PRIVATE winapi_module_files)

@@ -69,6 +69,22 @@ void readElf(const Bytes &b, ExportTable &out)
             return wide ? b.u64(h + 0x38) : b.u32(h + 0x24);
         }
     };
+    const int SHT_DYNAMIC = 6, DT_NEEDED = 1;
+    for (uint32_t i = 0; i < shnum; ++i) {
+        if (section(i, 0) != SHT_DYNAMIC) continue;
+        uint64_t dynoff = section(i, 1), dynsize = section(i, 2), entsize = wide ? 16 : 8;
+        uint32_t strIndex = static_cast<uint32_t>(section(i, 3));
+        if (strIndex >= shnum) throw std::string("bad string table");
+        uint64_t stroff = section(strIndex, 1), strsize = section(strIndex, 2);
+        for (uint64_t e = 0; e + entsize <= dynsize; e += entsize) {
+            uint64_t tag = wide ? b.u64(dynoff + e) : b.u32(dynoff + e);
+            uint64_t value = wide ? b.u64(dynoff + e + 8) : b.u32(dynoff + e + 4);
+            if (tag == 0) break; // DT_NULL ends the table
+            if (tag != DT_NEEDED) continue;
+            if (value >= strsize) throw std::string("bad library name");
+            out.needs.push_back(b.text(stroff + value, stroff + strsize));
+        }
+    }
     for (uint32_t i = 0; i < shnum; ++i) {
         if (section(i, 0) != SHT_DYNSYM) continue;
         uint64_t symoff = section(i, 1), symsize = section(i, 2), entsize = section(i, 4);
@@ -106,7 +122,7 @@ void readPe(const Bytes &b, ExportTable &out)
     uint32_t dirCount = b.u32(dirs - 4);
     if (dirCount < 1) throw std::string("no data directories");
     uint32_t exportRva = b.u32(dirs), exportSize = b.u32(dirs + 4);
-    if (!exportRva || !exportSize) return; // exports nothing
+    uint32_t importRva = dirCount > 1 ? b.u32(dirs + 8) : 0;
     uint32_t table = opt + optSize;
     // A virtual address as an offset into the file, through the section that holds it.
     auto offsetOf = [&](uint32_t rva) -> uint64_t {
@@ -121,6 +137,15 @@ void readPe(const Bytes &b, ExportTable &out)
         }
         throw std::string("address in no section");
     };
+    if (importRva) {
+        // One 20-byte descriptor per library, the library's name at offset 12; a zero one ends them.
+        for (uint64_t d = offsetOf(importRva);; d += 20) {
+            uint32_t name = b.u32(d + 12);
+            if (!name && !b.u32(d) && !b.u32(d + 16)) break;
+            out.needs.push_back(b.text(offsetOf(name), b.size()));
+        }
+    }
+    if (!exportRva || !exportSize) return; // exports nothing
     uint64_t dir = offsetOf(exportRva);
     uint32_t functions = b.u32(dir + 20), names = b.u32(dir + 24);
     if (names > functions || functions > b.size()) throw std::string("bad export counts");
@@ -149,9 +174,11 @@ ExportTable readExportTable(const std::vector<unsigned char> &image)
             throw std::string("neither ELF nor PE");
         }
         std::sort(out.names.begin(), out.names.end());
+        std::sort(out.needs.begin(), out.needs.end());
         out.ok = true;
     } catch (const std::string &why) {
         out.names.clear();
+        out.needs.clear();
         out.error = why;
     }
     return out;

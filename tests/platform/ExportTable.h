@@ -12,10 +12,12 @@ struct ExportTable {
     std::string format;             // "ELF" or "PE"
     std::vector<std::string> names; // exported names, sorted
     unsigned unnamed = 0;           // PE: exports by ordinal only
+    std::vector<std::string> needs; // the libraries it needs loaded (ELF DT_NEEDED, PE imports), sorted
 };
 
 // Reads the file's exports: an ELF shared object's defined global symbols of .dynsym, or a
-// PE32/PE32+ file's export directory. Never reads outside the file, whatever it holds.
+// PE32/PE32+ file's export directory; and the libraries it needs. Never reads outside the file,
+// whatever it holds.
 ExportTable readExportTable(const std::string &path);
 ExportTable readExportTable(const std::vector<unsigned char> &image);
 

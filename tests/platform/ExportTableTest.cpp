@@ -2,6 +2,8 @@
 // checks it tells a fifth export, a foreign file and a cut-off file apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -49,6 +51,23 @@ TEST(ExportTable, ReportsAFifthExport)
     EXPECT_EQ(exportDifference(
                   table, {"ovcInit", "ovcExit", "ModuleDate", "GetModuleVersion", "InitModule", "Extra"}),
               "missing Extra; ");
+}
+
+// A module is dropped into someone else's installation, which has no C++ runtime of ours.
+TEST(ExportTable, RuderoModuleNeedsOnlyTheSystemAndTheSimulator)
+{
+    ExportTable table = readExportTable(modulePath("RUDERO.dll"));
+    ASSERT_TRUE(table.ok) << table.error;
+#ifdef _WIN32
+    for (std::string library : table.needs) {
+        for (char &c : library)
+            c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        EXPECT_NE(library.rfind("lib", 0), 0u) << "needs the MinGW runtime library " << library;
+    }
+    EXPECT_NE(std::find(table.needs.begin(), table.needs.end(), "Orbiter.dll"), table.needs.end());
+#else
+    EXPECT_NE(std::find(table.needs.begin(), table.needs.end(), "libOrbiter.so"), table.needs.end());
+#endif
 }
 
 TEST(ExportTable, RejectsFilesThatAreNoModules)

@@ -1,0 +1,89 @@
+// The add-crew dialog's callback and age: which answers are taken, at which step, and how an age
+// answer becomes a number of years.
+#include "AddCrewDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+
+namespace
+{
+
+bool answer(AddCrewDialog &dialog, const std::string &text)
+{
+    char buffer[128];
+    strncpy(buffer, text.c_str(), sizeof(buffer) - 1);
+    buffer[sizeof(buffer) - 1] = '\0';
+    return onCrewInput(0, buffer, &dialog);
+}
+
+TEST(AddCrewDialogInput, EachAcceptedAnswerMovesToTheNextBox)
+{
+    AddCrewDialog dialog{};
+    dialog.step = DIALOG_NAME_OPEN;
+    EXPECT_TRUE(answer(dialog, "Aya Lenz"));
+    EXPECT_EQ(DIALOG_AGE_TO_OPEN, dialog.step);
+    EXPECT_STREQ("Aya Lenz", dialog.enteredName);
+    dialog.step = DIALOG_AGE_OPEN;
+    EXPECT_TRUE(answer(dialog, "29"));
+    EXPECT_EQ(DIALOG_FUNCTION_TO_OPEN, dialog.step);
+    EXPECT_STREQ("29", dialog.enteredAge);
+    dialog.step = DIALOG_FUNCTION_OPEN;
+    EXPECT_TRUE(answer(dialog, "Captain"));
+    EXPECT_EQ(DIALOG_COMPLETE, dialog.step);
+    EXPECT_STREQ("Captain", dialog.enteredFunction);
+}
+
+TEST(AddCrewDialogInput, TooShortAndTooLongAnswersAreRefusedAndChangeNothing)
+{
+    for (const std::string &text : {std::string(""), std::string("A"), std::string(39, 'n')}) {
+        AddCrewDialog dialog{};
+        dialog.step = DIALOG_NAME_OPEN;
+        EXPECT_FALSE(answer(dialog, text)) << text.size();
+        EXPECT_EQ(DIALOG_NAME_OPEN, dialog.step);
+        EXPECT_STREQ("", dialog.enteredName);
+    }
+    AddCrewDialog dialog{};
+    dialog.step = DIALOG_NAME_OPEN;
+    EXPECT_TRUE(answer(dialog, "Al"));
+    dialog.step = DIALOG_NAME_OPEN;
+    EXPECT_TRUE(answer(dialog, std::string(38, 'n')));
+    EXPECT_EQ(std::string(38, 'n'), dialog.enteredName);
+}
+
+TEST(AddCrewDialogInput, AnAnswerTheDialogDoesNotWaitForIsTakenAndIgnored)
+{
+    for (uint8_t step : {DIALOG_IDLE, DIALOG_NAME_TO_OPEN, DIALOG_AGE_TO_OPEN, DIALOG_COMPLETE}) {
+        AddCrewDialog dialog{};
+        dialog.step = step;
+        EXPECT_TRUE(answer(dialog, "Aya Lenz"));
+        EXPECT_EQ(step, dialog.step);
+        EXPECT_STREQ("", dialog.enteredName);
+        EXPECT_STREQ("", dialog.enteredAge);
+        EXPECT_STREQ("", dialog.enteredFunction);
+    }
+}
+
+struct AgeCase {
+    const char *answer;
+    int age;
+};
+
+class DialogAge : public testing::TestWithParam<AgeCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DialogAge,
+                         testing::Values(AgeCase{"3", 5}, AgeCase{"250", 100}, AgeCase{"abc", 5},
+                                         AgeCase{"29", 29}, AgeCase{"5", 5}, AgeCase{"100", 100},
+                                         AgeCase{"42 years", 42}, AgeCase{" 37", 37}, AgeCase{"-40", 5},
+                                         AgeCase{"99999999999999999999", 100}));
+
+TEST_P(DialogAge, LeadingNumberLimitedToFiveToAHundred)
+{
+    EXPECT_EQ(GetParam().age, dialogAge(GetParam().answer)) << GetParam().answer;
+}
+
+} // namespace

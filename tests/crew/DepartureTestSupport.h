@@ -1,0 +1,120 @@
+// Departure and arrival test support: ready ships with people aboard, walkers placed in a ship's
+// frame, docked pairs and the exchange files as bytes.
+#pragma once
+
+#include "CrewTestSupport.h"
+
+#include "Arrivals.h"
+#include "Departures.h"
+#include "ExchangeRecord.h"
+#include "PersonVessel.h"
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace crewtest
+{
+
+struct Person {
+    const char *name;
+    int age, pulse, weight;
+    const char *functionCode;
+};
+
+// The simulator folder's name of an exchange file ("config\\UMmutmp.cfg" lives in Config/).
+const char EXCHANGE_PATH[] = "Config/UMmutmp.cfg";
+const char TRANSFER_PATH[] = "Config/UMmutmpT.cfg";
+
+class DepartureFixture : public CrewFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrewFixture::SetUp();
+        memset(&exchangeRecord, 0, sizeof(exchangeRecord));
+        memset(chosenEvaMesh, 0, sizeof(chosenEvaMesh));
+    }
+
+    // A ship with the RUDERO's airlock box, the seats given and these people aboard.
+    RosterShip &readyShip(const std::string &name, int seats, const std::vector<Person> &people = {})
+    {
+        RosterShip &ship = newShip(name);
+        makeReady(ship, seats);
+        for (const Person &p : people)
+            if (ship.roster.addMember(p.name, p.age, p.pulse, p.weight, p.functionCode) != 1)
+                ADD_FAILURE() << "cannot add " << p.name;
+        return ship;
+    }
+
+    // A person vessel of the crew add-on, at pos in the ship's frame.
+    ::Vessel &walkerAt(const std::string &name, RosterShip &ship, const VECTOR3 &pos)
+    {
+        VESSELSTATUS status;
+        memset(&status, 0, sizeof(status));
+        ship.Local2Rel(pos, status.rpos);
+        host::Result error;
+        ::Vessel *v = sim.createVessel(name, "UMmu", status, &error);
+        if (!v) throw std::runtime_error("cannot create walker " + name + ": " + error.message);
+        return *v;
+    }
+
+    // Gives a vessel's last point for a parent the person data (age, pulse, weight).
+    static void setPersonData(::Vessel &v, const VECTOR3 &data)
+    {
+        host::Attachment *last = 0;
+        for (host::Attachment *a : v.attachmentsOf(true))
+            last = a;
+        ASSERT_TRUE(last);
+        last->pos = data;
+    }
+
+    // Docks port 0 of a to port 0 of b, making the ports.
+    void dockShips(RosterShip &a, RosterShip &b)
+    {
+        sim.addDockPort(a.host(), _V(0, 0, 5), _V(0, 0, 1), _V(0, 1, 0));
+        sim.addDockPort(b.host(), _V(0, 0, -5), _V(0, 0, -1), _V(0, 1, 0));
+        ASSERT_TRUE(sim.dock(a.host(), 0, b.host(), 0));
+    }
+
+    // Lets a quarter second and more pass, then asks the ship for arrivals.
+    int arrivalsAfterScanTime(RosterShip &ship)
+    {
+        sim.step(ARRIVAL_SCAN_SECONDS + 0.05);
+        return ship.roster.receiveArrivals();
+    }
+
+    std::vector<unsigned char> fileBytes(const char *path) const
+    {
+        const std::string text = folder.read(path);
+        return std::vector<unsigned char>(text.begin(), text.end());
+    }
+
+    // Vessel names of the simulation, in order.
+    std::vector<std::string> vesselNames() const
+    {
+        std::vector<std::string> names;
+        for (const ::Vessel *v : sim.vessels())
+            if (!v->deleted) names.push_back(v->name);
+        return names;
+    }
+
+    ::Vessel *find(const std::string &name) const { return sim.findVessel(name); }
+};
+
+inline int32_t int32At(const std::vector<unsigned char> &bytes, int offset)
+{
+    return (int32_t)((uint32_t)bytes.at(offset) | ((uint32_t)bytes.at(offset + 1) << 8) |
+                     ((uint32_t)bytes.at(offset + 2) << 16) | ((uint32_t)bytes.at(offset + 3) << 24));
+}
+
+inline std::string textAt(const std::vector<unsigned char> &bytes, int offset)
+{
+    std::string s;
+    for (int i = offset; i < offset + EXCHANGE_TEXT_SIZE && bytes.at(i); i++)
+        s += (char)bytes.at(i);
+    return s;
+}
+
+} // namespace crewtest
