@@ -138,17 +138,19 @@ void addDragElements(::Vessel &v, const BodyState &s, const VECTOR3 &velBody, co
     }
 }
 
-// Drag of the body along each axis from its drag coefficient and cross section on that axis.
+// Drag of the body, along the flow. Its drag area mixes the three axes' drag coefficients and cross
+// sections by how much of the flow comes along each axis: all from the nose gives cw(z+) times the
+// z cross section, all from below cw(y) times the y cross section.
 void addBodyDrag(const ::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air,
                  Loads &loads)
 {
     double speed = length(velBody);
     if (!(speed > 0)) return;
-    double k = -0.5 * air.density * speed;
-    double cwz = velBody.z >= 0 ? v.cw[0] : v.cw[1];
-    VECTOR3 f = _V(k * velBody.x * v.cw[2] * v.crossSections.x, k * velBody.y * v.cw[3] * v.crossSections.y,
-                   k * velBody.z * cwz * v.crossSections.z);
-    loads.addBodyForce(s, f, _V(0, 0, 0));
+    VECTOR3 u = velBody / speed;
+    double cwz = u.z >= 0 ? v.cw[0] : v.cw[1];
+    double area = u.x * u.x * v.cw[2] * v.crossSections.x + u.y * u.y * v.cw[3] * v.crossSections.y +
+                  u.z * u.z * cwz * v.crossSections.z;
+    loads.addBodyForce(s, u * (-0.5 * air.density * speed * speed * area), _V(0, 0, 0));
 }
 
 // Rotational drag: a damping moment on each axis that grows with the airspeed (the airframe meets

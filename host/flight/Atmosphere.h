@@ -3,6 +3,8 @@
 #ifndef HOST_FLIGHT_ATMOSPHERE_H
 #define HOST_FLIGHT_ATMOSPHERE_H
 
+#include "host/HostApi.h"
+
 namespace host
 {
 namespace flight
@@ -18,7 +20,7 @@ struct AirState {
 
 constexpr double ATMOSPHERE_TOP = 86000.0; // [m] geometric altitude where the air ends
 
-AirState airAt(double altitude);
+HOSTAPI AirState airAt(double altitude);
 
 } // namespace flight
 } // namespace host

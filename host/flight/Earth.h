@@ -6,6 +6,8 @@
 #ifndef HOST_FLIGHT_EARTH_H
 #define HOST_FLIGHT_EARTH_H
 
+#include "host/HostApi.h"
+
 #include "OrbiterAPI.h"
 
 namespace host
@@ -22,13 +24,13 @@ struct Horizon {
 };
 
 VECTOR3 earthCentre();
-double altitudeOf(const VECTOR3 &pos); // [m] above the sphere
-VECTOR3 gravityAt(const VECTOR3 &pos); // acceleration [m/s^2]
-Horizon horizonAt(const VECTOR3 &pos); // at the point straight below pos
+HOSTAPI double altitudeOf(const VECTOR3 &pos); // [m] above the sphere
+HOSTAPI VECTOR3 gravityAt(const VECTOR3 &pos); // acceleration [m/s^2]
+Horizon horizonAt(const VECTOR3 &pos);         // at the point straight below pos
 Horizon horizonAt(double longitude, double latitude);
 
 // Global position of a point at the given longitude and latitude [rad] and altitude [m].
-VECTOR3 geographicToGlobal(double longitude, double latitude, double altitude);
+HOSTAPI VECTOR3 geographicToGlobal(double longitude, double latitude, double altitude);
 void globalToGeographic(const VECTOR3 &pos, double &longitude, double &latitude, double &altitude);
 
 // Heading [rad, 0 north, pi/2 east] of a direction given in the global frame, seen from pos.

@@ -20,14 +20,14 @@ struct ThrustForce {
 
 // Specific impulse [m/s] at ambient pressure p [Pa]. Only a thruster that names an Isp at a reference
 // pressure loses Isp in the air; the Isp never falls below 0.
-double ispAt(const host::Thruster &th, double pressure);
+HOSTAPI double ispAt(const host::Thruster &th, double pressure);
 
 // Thrust [N] of a thruster at its level and ambient pressure, before any shortage of propellant.
 // The engine's mass flow is fixed by its level and vacuum rating, so its thrust follows the Isp.
-double thrustAt(const host::Thruster &th, double pressure);
+HOSTAPI double thrustAt(const host::Thruster &th, double pressure);
 
 // Mass flow [kg/s] a thruster draws at its level.
-double massFlowOf(const host::Thruster &th);
+HOSTAPI double massFlowOf(const host::Thruster &th);
 
 // Fires every thruster for dt seconds: takes their propellant and returns the thrust forces.
 // Thrusters with no propellant resource, no Isp or an empty tank give no thrust; when a tank holds

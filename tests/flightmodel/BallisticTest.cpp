@@ -1,0 +1,97 @@
+// Motion under gravity alone, in vacuum, against the closed forms; and the flight model staying off
+// unless a flight session is open.
+#include <cmath>
+
+#include "FlightTest.h"
+
+using namespace flighttest;
+
+namespace
+{
+
+constexpr double VACUUM_ALTITUDE = 200000.0; // [m], far above the air
+
+class Ballistic : public FlightTest
+{
+};
+
+// Released at rest: the drop is g t^2 / 2 and the speed g t. Over 10 s the change of gravity with
+// height moves the drop by about 2 cm; an integrator of first order would miss by half a metre.
+TEST_F(Ballistic, FreeFallFollowsTheClosedForm)
+{
+    ::Vessel &v = create(flyingLines(VACUUM_ALTITUDE, 0, 0, false));
+    double g = length(host::flight::gravityAt(v.state.rpos));
+    const double t = 10;
+    run(t);
+    EXPECT_NEAR(VACUUM_ALTITUDE - data(v).altitude, 0.5 * g * t * t, 0.1);
+    EXPECT_NEAR(-data(v).verticalSpeed, g * t, 0.01);
+    EXPECT_FALSE(v.state.landed);
+    EXPECT_NEAR(length(v.state.vrot), 0.0, 1e-12); // nothing turns it
+}
+
+// Thrown east and up: the horizontal motion keeps its speed, the vertical one is a parabola.
+TEST_F(Ballistic, ThrownVesselFollowsAParabola)
+{
+    ::Vessel &v = create(flyingLines(VACUUM_ALTITUDE, 0, 0, false));
+    const VECTOR3 start = v.state.rpos, v0 = _V(300, 100, 0);
+    v.state.rvel = v0;
+    double g = length(host::flight::gravityAt(start));
+    const double t = 10;
+    run(t);
+    VECTOR3 d = v.state.rpos - start;
+    // The curvature of the Earth turns gravity by x / R: about 7 cm here.
+    EXPECT_NEAR(d.x, v0.x * t, 0.15);
+    EXPECT_NEAR(d.y, v0.y * t - 0.5 * g * t * t, 0.15);
+    EXPECT_NEAR(d.z, 0.0, 1e-9);
+    EXPECT_NEAR(v.state.rvel.y, v0.y - g * t, 0.01);
+}
+
+// The same throw with a step four times as long ends at the same place: the step is the host's
+// option, not part of the physics.
+TEST_F(Ballistic, ResultDoesNotDependOnTheHostStep)
+{
+    VECTOR3 travelled[2];
+    const double steps[2] = {STEP, 4 * STEP};
+    for (int k = 0; k < 2; k++) {
+        ::Vessel &v = create(flyingLines(VACUUM_ALTITUDE, 0, 0, false), k ? "B" : "A");
+        const VECTOR3 start = v.state.rpos;
+        v.state.rvel = _V(300, 100, 0);
+        double t0 = sim.simTime();
+        while (sim.simTime() - t0 < 10 - 1e-9)
+            sim.step(steps[k]);
+        travelled[k] = v.state.rpos - start;
+        sim.deleteVessel(&v);
+    }
+    EXPECT_NEAR(travelled[1].x, travelled[0].x, 0.01);
+    EXPECT_NEAR(travelled[1].y, travelled[0].y, 0.01);
+}
+
+// Without a flight session the host keeps books only: a vessel in flight stays where it is.
+class FlightModelSwitch : public testsupport::SimTest
+{
+};
+
+TEST_F(FlightModelSwitch, VesselsStayPutUntilASessionOpensAndAfterItCloses)
+{
+    ::Vessel *v = sim.createVessel("R1", "RUDERO", flyingLines(3000, 150, 5, true));
+    ASSERT_NE(v, nullptr);
+    const VECTOR3 start = v->state.rpos;
+    for (int i = 0; i < 40; i++)
+        sim.step(STEP);
+    EXPECT_EQ(v->state.rpos.x, start.x);
+    EXPECT_EQ(v->state.rpos.y, start.y);
+    EXPECT_EQ(v->state.rpos.z, start.z);
+    {
+        host::flight::FlightSession session(sim);
+        EXPECT_EQ(host::flight::FlightSession::of(sim), &session);
+        for (int i = 0; i < 40; i++)
+            sim.step(STEP);
+        EXPECT_NEAR(v->state.rpos.z - start.z, 150 * 2.0, 10.0); // two seconds north at 150 m/s
+    }
+    EXPECT_EQ(host::flight::FlightSession::of(sim), nullptr);
+    const VECTOR3 stopped = v->state.rpos;
+    sim.step(STEP);
+    EXPECT_EQ(v->state.rpos.z, stopped.z);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The ground under the touchdown points: standing on the gear, the take-off run, a landing on the
+// belly with the gear up.
+#include <cmath>
+
+#include "FlightTest.h"
+
+using namespace flighttest;
+
+namespace
+{
+
+class Ground : public FlightTest
+{
+};
+
+struct VesselStateCopy {
+    VECTOR3 pos;
+    MATRIX3 R;
+};
+
+TEST_F(Ground, VesselAtRestStandsOnItsGearAndStaysExactlyThere)
+{
+    ::Vessel &v = create(runwayLines());
+    run(0.5);
+    ASSERT_TRUE(v.state.landed);
+    for (int i = 0; i < 3; i++)
+        EXPECT_NEAR(pointAltitude(v, i), 0.0, 1e-5)
+            << "touchdown point " << i;               // 2 um: flat ground, round Earth
+    EXPECT_NEAR(v.touchdownPoints[0].y, -3.31, 1e-9); // the gear is down
+    // Nose gear longer than the main gear: the nose stands 0.59 m higher over 10 m.
+    EXPECT_NEAR(data(v).pitch, atan2(0.59, 10.0), 1e-4);
+    EXPECT_NEAR(data(v).heading * DEG, 150.0, 1e-9);
+    const VesselStateCopy before{v.state.rpos, v.state.rotation};
+    run(20.0);
+    EXPECT_TRUE(v.state.landed);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(v.state.rpos.data[i], before.pos.data[i]);
+    for (int i = 0; i < 9; i++)
+        EXPECT_EQ(v.state.rotation.data[i], before.R.data[i]);
+}
+
+// Full thrust, stick back. The wing's highest lift (0.82) could carry the RUDERO at about 73 m/s,
+// but the nose wheel carries half the weight 10 m ahead of the main wheels, and the elevator first
+// lifts it when its force times its lever on the main wheels outweighs what the wing leaves on the
+// nose: the lift-off speed follows from that balance, and the run from thrust and mass.
+TEST_F(Ground, TakeOffRunAndLiftOffSpeedMatchWhatMassThrustAndWingPredict)
+{
+    ::Vessel &v = create(runwayLines());
+    run(0.5);
+    const double mass = v.totalMass(), g = length(host::flight::gravityAt(v.state.rpos));
+    const double weight = mass * g, rho = host::flight::airAt(0).density;
+    const host::Airfoil &w = wing(v);
+    double thrust = 0, clMax = 0, elevator = 0, tailZ = 0;
+    for (const host::Thruster &th : v.thrusters)
+        thrust += th.maxThrust;
+    for (double a = -20; a <= 30; a += 0.05)
+        clMax = std::max(clMax, wingLift(v, a * RAD));
+    for (const host::ControlSurface &cs : v.controlSurfaces)
+        if (cs.type == AIRCTRL_ELEVATOR) {
+            elevator = cs.area * cs.dCl;
+            tailZ = cs.ref.z;
+        }
+    const double mainZ = v.touchdownPoints[1].z, groundAoa = data(v).pitch;
+    const double clGround = wingLift(v, groundAoa);
+    // Moments about the main wheels, the nose wheel just free: tail force against weight less lift.
+    const double qRotate = weight * -mainZ / (elevator * (mainZ - tailZ) + w.S * clGround * -mainZ);
+    const double vRotate = sqrt(2 * qRotate / rho);
+    const double vBest = sqrt(2 * weight / (rho * w.S * clMax));
+    ASSERT_NEAR(clMax, 0.82, 1e-9);
+    ASSERT_NEAR(thrust, 209060, 1e-6);
+
+    const VECTOR3 start = v.state.rpos;
+    host::flight::setThrottle(v, 1);
+    host::flight::setAttitude(v, host::flight::AXIS_PITCH, 1); // stick fully back
+    double rotateSpeed = -1, liftOffSpeed = -1, run = 0;
+    for (int i = 0; i < 1200 && liftOffSpeed < 0; i++) {
+        sim.step(STEP);
+        if (rotateSpeed < 0 && pointAltitude(v, 0) > 0.05) rotateSpeed = data(v).airspeed;
+        if (pointAltitude(v, 0) > 0.05 && pointAltitude(v, 1) > 0.05 && pointAltitude(v, 2) > 0.05) {
+            liftOffSpeed = data(v).airspeed;
+            run = length(v.state.rpos - start);
+        }
+    }
+    ASSERT_GT(liftOffSpeed, 0) << "no lift-off within a minute";
+    EXPECT_GT(liftOffSpeed, vBest); // never below what the wing's best can carry
+    EXPECT_NEAR(rotateSpeed, vRotate, 0.05 * vRotate);
+    EXPECT_LT(liftOffSpeed, 1.05 * rotateSpeed); // once the nose is up, the wing lifts it at once
+    // Without drag the run would be v^2 / 2a; drag grows with the speed and adds to it.
+    const double accel = thrust / mass - 0.02 * g;
+    const double dragFree = liftOffSpeed * liftOffSpeed / (2 * accel);
+    EXPECT_GT(run, dragFree);
+    EXPECT_LT(run, 1.35 * dragFree);
+    EXPECT_NEAR(data(v).heading * DEG, 150.0, 0.1); // straight down the runway
+}
+
+TEST_F(Ground, GearUpLandingComesToRestOnTheBellyPoints)
+{
+    // The module moves its touchdown points to the belly from its first step with the gear up.
+    ::Vessel &v = create(flyingLines(1.6, 3.0, 0, false));
+    sim.step(0);
+    ASSERT_NEAR(v.touchdownPoints[0].y, -1.44, 1e-9);
+    ASSERT_NEAR(v.touchdownPoints[1].y, -0.97, 1e-9);
+    double rest = -1;
+    for (int i = 0; i < 1200 && rest < 0; i++) {
+        sim.step(STEP);
+        if (v.state.landed) rest = sim.simTime();
+    }
+    ASSERT_GT(rest, 0) << "still moving after a minute";
+    for (int i = 0; i < 3; i++)
+        EXPECT_NEAR(pointAltitude(v, i), 0.0, 1e-5) << "belly point " << i;
+    EXPECT_NEAR(v.touchdownPoints[1].y, -0.97, 1e-9);
+    // On the belly the nose stands 0.47 m higher over 10 m, and the body far lower than on its gear.
+    EXPECT_NEAR(data(v).pitch, atan2(0.47, 10.0), 1e-4);
+    EXPECT_LT(data(v).altitude, 1.5);
+    EXPECT_GT(data(v).altitude, 0.9);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// The record of a flight: printed lines at their interval, CSV rows with the plots' columns.
+#include <sstream>
+
+#include "FlightTest.h"
+#include "host/flight/FlightRecorder.h"
+
+using namespace flighttest;
+
+namespace
+{
+
+class Recorder : public FlightTest
+{
+};
+
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
+}
+
+TEST_F(Recorder, PrintsAtItsIntervalAndWritesEverySampleAsACsvRow)
+{
+    create(runwayLines());
+    std::vector<std::string> printed;
+    {
+        host::flight::FlightRecorder rec(
+            session, "r1", 1.0, [&](const std::string &l) { printed.push_back(l); }, "flight.csv", 0.25);
+        ASSERT_TRUE(rec.ok()) << rec.error();
+        run(3.0);
+        EXPECT_EQ(rec.rows(), 12);
+    }
+    ASSERT_EQ(printed.size(), 3u); // at 0.05, 1.05 and 2.05 s
+    EXPECT_EQ(printed[0].rfind("R1: alt 3.0 m  speed 0.0 m/s", 0), 0u) << printed[0];
+    EXPECT_NE(printed[0].find("gear down  landed"), std::string::npos) << printed[0];
+    std::vector<std::string> csv = linesOf(folder.read("flight.csv"));
+    ASSERT_EQ(csv.size(), 13u);
+    EXPECT_EQ(csv[0], host::flight::FlightRecorder::csvHeader());
+    // time, altitude, ..., gear, landed, east, north
+    EXPECT_EQ(csv[1].rfind("0.05,3.01,0.00,", 0), 0u) << csv[1];
+    EXPECT_NE(csv[1].find(",1.000,1,0.0,0.0"), std::string::npos) << csv[1];
+    EXPECT_EQ(csv[12].rfind("2.80,", 0), 0u) << csv[12];
+}
+
+TEST_F(Recorder, ReportsAFileItCannotWrite)
+{
+    host::flight::FlightRecorder rec(session, "R1", 1.0, nullptr, "no/such/folder/flight.csv");
+    EXPECT_FALSE(rec.ok());
+    EXPECT_NE(rec.error().find("no/such/folder/flight.csv"), std::string::npos);
+}
+
+} // namespace
