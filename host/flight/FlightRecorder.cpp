@@ -19,11 +19,11 @@ namespace flight
 namespace
 {
 
-// Distances east and north [m] along the surface from longitude and latitude 0.
-void groundTrack(const FlightData &d, double &east, double &north)
+// Distances east and north [m] along the surface from where the record began.
+void groundTrack(const FlightData &d, double lon0, double lat0, double &east, double &north)
 {
-    east = d.longitude * EARTH_RADIUS * cos(d.latitude);
-    north = d.latitude * EARTH_RADIUS;
+    east = remainder(d.longitude - lon0, 2 * PI) * EARTH_RADIUS * cos(lat0);
+    north = (d.latitude - lat0) * EARTH_RADIUS;
 }
 
 const char *gearWord(bool known, double p)
@@ -99,7 +99,8 @@ void FlightRecorder::sample(::Vessel &v)
         started_ = true;
         nextPrint_ = nextRow_ = t;
         FlightData d = flightData(v);
-        groundTrack(d, east0_, north0_);
+        lon0_ = d.longitude;
+        lat0_ = d.latitude;
     }
     if (print_ && printInterval_ > 0 && t >= nextPrint_ - eps) {
         print_(describe(v));
@@ -111,11 +112,11 @@ void FlightRecorder::sample(::Vessel &v)
         double gear = 0;
         bool known = gearProportion(v, gear);
         double east, north;
-        groundTrack(d, east, north);
+        groundTrack(d, lon0_, lat0_, east, north);
         fprintf(csv_, "%.2f,%.2f,%.2f,%.4f,%.2f,%.3f,%.3f,%.3f,%.3f,%.2f,%.3f,%.1f,%s,%d,%.1f,%.1f\n", t,
                 d.altitude, d.airspeed, d.mach, d.verticalSpeed, d.aoa * DEG, d.sideslip * DEG, d.pitch * DEG,
                 d.bank * DEG, d.heading * DEG, d.throttle, d.fuel, known ? format("%.3f", gear).c_str() : "",
-                d.landed ? 1 : 0, east - east0_, north - north0_);
+                d.landed ? 1 : 0, east, north);
         rows_++;
         while (nextRow_ <= t + eps)
             nextRow_ += csvInterval_;

@@ -53,7 +53,7 @@ private:
     double nextPrint_ = 0, nextRow_ = 0;
     bool started_ = false;
     int rows_ = 0;
-    double east0_ = 0, north0_ = 0; // where the record began, for the ground track
+    double lon0_ = 0, lat0_ = 0; // where the record began, for the ground track
 };
 
 // The gear as the vessel's module saves it ("GEAR <state> <proportion>"); false when it writes none.

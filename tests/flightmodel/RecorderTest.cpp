@@ -1,4 +1,6 @@
 // The record of a flight: printed lines at their interval, CSV rows with the plots' columns.
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "FlightTest.h"
@@ -43,6 +45,24 @@ TEST_F(Recorder, PrintsAtItsIntervalAndWritesEverySampleAsACsvRow)
     EXPECT_EQ(csv[1].rfind("0.05,3.01,0.00,", 0), 0u) << csv[1];
     EXPECT_NE(csv[1].find(",1.000,1,0.0,0.0"), std::string::npos) << csv[1];
     EXPECT_EQ(csv[12].rfind("2.80,", 0), 0u) << csv[12];
+}
+
+// The ground track runs along the runway's heading, wherever on the Earth the runway lies.
+TEST_F(Recorder, GroundTrackFollowsTheHeading)
+{
+    ::Vessel &v = create(runwayLines());
+    {
+        host::flight::FlightRecorder rec(session, "R1", 0, nullptr, "roll.csv", 1.0);
+        host::flight::setThrottle(v, 1);
+        run(20.0);
+    }
+    std::vector<std::string> csv = linesOf(folder.read("roll.csv"));
+    ASSERT_GE(csv.size(), 3u);
+    const std::string &last = csv.back();
+    size_t north = last.rfind(','), east = last.rfind(',', north - 1);
+    double e = atof(last.c_str() + east + 1), n = atof(last.c_str() + north + 1);
+    EXPECT_GT(hypot(e, n), 500.0); // it has rolled a good way
+    EXPECT_NEAR(atan2(e, n) * DEG, 150.0, 0.5);
 }
 
 TEST_F(Recorder, ReportsAFileItCannotWrite)
