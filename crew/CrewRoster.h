@@ -68,8 +68,8 @@ struct CrewRoster {
     double warningEndTime; // system time the add-on warning ends; 0 none, -1 over for good
     int32_t versionOutdated;
 
-    // UMMUCREW lines met while the roster is not ready (the crew add-on missing): kept as read
-    // and written back on save, so that such a save does not lose the crew.
+    // UMMUCREW lines the roster could not take (the crew add-on missing, no seat left, a value out
+    // of range): kept as read and written back on save, so that a save does not lose anybody.
     int32_t keptLineCount;
     char keptLines[CREW_MAX_ABOARD][CREW_LINE_VALUE_MAX + 1];
 

@@ -52,7 +52,7 @@ int CrewRoster::saveCrewLines(FILEHANDLE scn) const
 {
     if (!scn) return 0;
     if (!isReady()) return saveKeptLines(scn);
-    if (count == 0) return 0;
+    if (count == 0) return saveKeptLines(scn);
 
     for (int slot = 0; slot < count; slot++) {
         const CrewMember &m = members[slot];
@@ -63,6 +63,7 @@ int CrewRoster::saveCrewLines(FILEHANDLE scn) const
             if (*c == ' ') *c = '_';
         writeLine(scn, text);
     }
+    saveKeptLines(scn);
     return 1;
 }
 
@@ -77,17 +78,24 @@ int CrewRoster::loadCrewLine(const char *line)
         if (updateEmptyMass == 1)
             oapiSetEmptyMass(vesselHandle, oapiGetEmptyMass(vesselHandle) - totalWeight);
         memset(members, 0, sizeof(members));
+        keptLineCount = 0;
         totalWeight = 0.0;
         loadedLines = 0;
         count = 0;
         publishSeats(maxSeats, true);
     }
-    if (count >= maxSeats) return 0;
+    // A crew line that cannot come aboard (no seat left, or a value out of range) is not taken, but
+    // it is held as read and saved again: the scenario keeps that person.
+    if (count >= maxSeats) {
+        keepCrewLine(line);
+        return 0;
+    }
     if (!hasPrefixIgnoringCase(line, CREW_LINE_KEY)) return 0;
 
     CrewMember &slot = members[count];
     if (!readCrewValue(valueOf(line), slot)) {
         memset(&slot, 0, sizeof(slot));
+        keepCrewLine(line);
         return 0;
     }
     loadedLines += 1;
@@ -148,7 +156,8 @@ int CrewRoster::readCrewValue(const char *value, CrewMember &slot) const
     return 1;
 }
 
-// Without a ready roster the crew lines are held as they came, so that saving writes them back.
+// Crew lines the roster cannot take (the crew add-on missing, no seat, a bad value) are held as
+// they came, so that saving writes them back.
 int CrewRoster::keepCrewLine(const char *line)
 {
     if (!hasPrefixIgnoringCase(line, CREW_LINE_KEY)) return 0;

@@ -134,6 +134,21 @@ TEST_F(CrewLinesTest, LinesBeyondTheSeatsAreNotTaken)
     EXPECT_EQ(0, roster().loadCrewLine("UMMUCREW Sec-Ben_Ruiz-40-70-80"));
     EXPECT_EQ(2, roster().count);
     EXPECT_EQ(0.0, airlockPoints(ship->host()).at(0).rot.z);
+    // The person with no seat is not aboard, but stays in the scenario.
+    EXPECT_EQ((std::vector<std::string>{"UMMUCREW Capt-Ilka_Dorn-35-70-60", "UMMUCREW Doc-Aya_Lenz-29-64-58",
+                                        "UMMUCREW Sec-Ben_Ruiz-40-70-80"}),
+              savedLines(*ship));
+}
+
+TEST_F(CrewLinesTest, RefusedLinesStayInTheScenario)
+{
+    EXPECT_EQ(0, roster().loadCrewLine("UMMUCREW Capt-Ilka_Dorn-35-0-60"));  // pulse 0
+    EXPECT_EQ(1, roster().loadCrewLine("UMMUCREW Doc-Aya_Lenz-29-64-58"));
+    EXPECT_EQ(0, roster().loadCrewLine("UMMUCREW Capt--35-70-60"));  // no name
+    EXPECT_EQ(1, roster().count);
+    EXPECT_EQ((std::vector<std::string>{"UMMUCREW Doc-Aya_Lenz-29-64-58", "UMMUCREW Capt-Ilka_Dorn-35-0-60",
+                                        "UMMUCREW Capt--35-70-60"}),
+              savedLines(*ship));
 }
 
 TEST_F(CrewLinesTest, NothingIsTakenWithoutALine)
