@@ -26,6 +26,14 @@ void groundTrack(const FlightData &d, double lon0, double lat0, double &east, do
     north = (d.latitude - lat0) * EARTH_RADIUS;
 }
 
+// x as printed with the given decimals, without a "-0.0" for rounding noise around zero, which
+// differs between platforms.
+double shown(double x, int decimals)
+{
+    double half = 0.5 * pow(10.0, -decimals);
+    return fabs(x) < half ? 0.0 : x;
+}
+
 const char *gearWord(bool known, double p)
 {
     if (!known) return "-";
@@ -86,8 +94,9 @@ std::string FlightRecorder::describe(::Vessel &v)
     return format(
         "%s: alt %.1f m  speed %.1f m/s  Mach %.3f  aoa %.1f  pitch %.1f  bank %.1f  hdg %.1f  fuel %.0f kg"
         "  gear %s  %s",
-        v.name.c_str(), d.altitude, d.airspeed, d.mach, d.aoa * DEG, d.pitch * DEG, d.bank * DEG,
-        d.heading * DEG, d.fuel, gearWord(known, gear), d.landed ? "landed" : "flying");
+        v.name.c_str(), shown(d.altitude, 1), shown(d.airspeed, 1), shown(d.mach, 3), shown(d.aoa * DEG, 1),
+        shown(d.pitch * DEG, 1), shown(d.bank * DEG, 1), shown(d.heading * DEG, 1), shown(d.fuel, 0),
+        gearWord(known, gear), d.landed ? "landed" : "flying");
 }
 
 void FlightRecorder::sample(::Vessel &v)
@@ -114,9 +123,10 @@ void FlightRecorder::sample(::Vessel &v)
         double east, north;
         groundTrack(d, lon0_, lat0_, east, north);
         fprintf(csv_, "%.2f,%.2f,%.2f,%.4f,%.2f,%.3f,%.3f,%.3f,%.3f,%.2f,%.3f,%.1f,%s,%d,%.1f,%.1f\n", t,
-                d.altitude, d.airspeed, d.mach, d.verticalSpeed, d.aoa * DEG, d.sideslip * DEG, d.pitch * DEG,
-                d.bank * DEG, d.heading * DEG, d.throttle, d.fuel, known ? format("%.3f", gear).c_str() : "",
-                d.landed ? 1 : 0, east, north);
+                shown(d.altitude, 2), shown(d.airspeed, 2), shown(d.mach, 4), shown(d.verticalSpeed, 2),
+                shown(d.aoa * DEG, 3), shown(d.sideslip * DEG, 3), shown(d.pitch * DEG, 3),
+                shown(d.bank * DEG, 3), shown(d.heading * DEG, 2), shown(d.throttle, 3), shown(d.fuel, 1),
+                known ? format("%.3f", gear).c_str() : "", d.landed ? 1 : 0, shown(east, 1), shown(north, 1));
         rows_++;
         while (nextRow_ <= t + eps)
             nextRow_ += csvInterval_;
