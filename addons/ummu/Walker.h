@@ -1,9 +1,11 @@
 // Walker.h: the vessel class "UMmu": one person outside a ship, walking, floating or thrown clear.
 //
 // Order of set-up: clbkSetClassCaps takes the person from the exchange record when the record was
-// written for this vessel, clbkLoadStateEx lets the walker's own scenario lines override it, and
-// clbkPostCreation shows the person's mesh and publishes the attachment points, whose last one
-// ("U-Mm") carries age, pulse and weight for the ship that takes the person aboard.
+// written for this vessel and makes the points for a parent, clbkLoadStateEx lets the walker's own
+// scenario lines override the person, and clbkPostCreation shows the person's mesh and writes age,
+// pulse and weight onto the last point ("U-Mm"), which the ship taking the person aboard reads. A
+// person who has just left a ship then steps out of its airlock box and, after an EVA, takes the
+// focus.
 #pragma once
 
 #define STRICT
@@ -26,8 +28,6 @@ public:
     void clbkSaveState(FILEHANDLE scn) override;
     void clbkPostCreation() override;
     bool clbkPlaybackEvent(double simt, double event_t, const char *event_type, const char *event) override;
-
-    const PersonData &person() const { return personData; }
 
 private:
     void publishPerson();
