@@ -122,10 +122,19 @@ Acceleration integrate(const StepContext &c, BodyState &s, double dt, int parts)
     return a;
 }
 
+// A vessel attached to a parent rides with it; the host does not move it on its own.
+bool ridesOnParent(const ::Vessel &v)
+{
+    for (const host::Attachment &a : v.attachments)
+        if (a.toParent && a.attached) return true;
+    return false;
+}
+
 } // namespace
 
 void flyVessel(FlightSession &session, ::Vessel &v, double dt)
 {
+    if (ridesOnParent(v)) return;
     const PilotState *pilot = session.findPilot(v);
     if (pilot) applyAttitudeHold(v, pilot->hold, dt);
     driveControlSurfaces(v);
@@ -153,9 +162,7 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
     Acceleration end = integrate(c, s, dt, parts);
     store(v, s);
 
-    int points = v.touchdownPointsSet ? 3 : 0;
-    if (points > 0 && end.contacts == points && length(s.vel) < REST_SPEED &&
-        length(s.omega) < REST_TURN_RATE) {
+    if (end.contacts == 3 && length(s.vel) < REST_SPEED && length(s.omega) < REST_TURN_RATE) {
         RestingPose pose = restingPose(v, v.state.longitude, v.state.latitude, v.state.heading);
         BodyState still{pose.pos, _V(0, 0, 0), pose.R, _V(0, 0, 0)};
         if (groundHolds(pose, externalLoads(c, still).force, c.brakes)) restOn(v, pose);

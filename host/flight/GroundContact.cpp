@@ -36,7 +36,7 @@ VECTOR3 alongGround(const VECTOR3 &d, const VECTOR3 &n, const VECTOR3 &fallback)
 
 void addGroundLoads(const ::Vessel &v, const BodyState &s, double mass, double brakes, Loads &loads)
 {
-    if (!v.touchdownPointsSet || !(mass > 0)) return;
+    if (!(mass > 0)) return;
     double load = mass * STANDARD_GRAVITY / 3; // one point's share of the weight
     double stiffness = load / STATIC_SINK;
     double damping = 2 * CONTACT_DAMPING * sqrt(stiffness * mass / 3);
@@ -72,7 +72,7 @@ RestingPose restingPose(const ::Vessel &v, double lon, double lat, double headin
     double nl = length(n);
     n = nl > 1e-12 ? n / nl : _V(0, 1, 0);
     if (dotp(n, tp[0]) > 0) n = -n;
-    double height = v.touchdownPointsSet ? -dotp(n, tp[0]) : 0.0;
+    double height = -dotp(n, tp[0]);
     // Vessel axes expressed in a ground frame (x right, y up, z ahead along the heading).
     VECTOR3 ahead = alongGround(_V(0, 0, 1), n, _V(0, 0, 1));
     VECTOR3 side = crossp(n, ahead);

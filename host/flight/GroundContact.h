@@ -20,7 +20,8 @@ constexpr double BRAKING_FRICTION = 0.8;    // added along the heading by full b
 constexpr double LATERAL_FRICTION = 0.6;    // across the heading: tyres do not slide sideways
 constexpr double FRICTION_SLIP_SPEED = 0.2; // [m/s] below which friction grows with the speed
 
-// Adds the ground's forces on the touchdown points at state s for a vessel of the given mass.
+// Adds the ground's forces on the touchdown points at state s for a vessel of the given mass. A vessel
+// whose module set no touchdown points has all three at its centre of gravity: it rests on that.
 // brakes: 0 to 1.
 void addGroundLoads(const ::Vessel &v, const BodyState &s, double mass, double brakes, Loads &loads);
 

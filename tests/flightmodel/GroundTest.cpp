@@ -115,4 +115,18 @@ TEST_F(Ground, GearUpLandingComesToRestOnTheBellyPoints)
     EXPECT_GT(data(v).altitude, 0.9);
 }
 
+// A vessel whose module sets no touchdown points (the crew add-on's walker) rests on its centre of
+// gravity instead of falling through the ground.
+TEST_F(Ground, VesselWithoutTouchdownPointsRestsOnItsCentreOfGravity)
+{
+    host::Result error;
+    ::Vessel *w =
+        sim.createVessel("Walker", "UMmu", {"STATUS Orbiting Earth", "RPOS 0 10 0", "RVEL 0 0 0"}, &error);
+    ASSERT_NE(w, nullptr) << error.message;
+    ASSERT_FALSE(w->touchdownPointsSet);
+    run(10.0);
+    EXPECT_TRUE(w->state.landed);
+    EXPECT_NEAR(data(*w).altitude, 0.0, 1e-6);
+}
+
 } // namespace
