@@ -33,6 +33,9 @@ protected:
     void SetUp() override
     {
         CrewFixture::SetUp();
+        // Exchange files left in the simulator folder by earlier runs are no part of a test.
+        folder.remove(EXCHANGE_PATH);
+        folder.remove(TRANSFER_PATH);
         memset(&exchangeRecord, 0, sizeof(exchangeRecord));
         memset(chosenEvaMesh, 0, sizeof(chosenEvaMesh));
     }

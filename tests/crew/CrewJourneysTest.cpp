@@ -1,0 +1,197 @@
+// Whole journeys of the RUDERO's people through the host: out on EVA and back through the airlock,
+// ejected, over to a docked ship, added through the three input boxes, kept outside by a full ship,
+// and carried through a save and a load.
+#include "RuderoCrewFixture.h"
+
+#include "DepartureTestSupport.h"
+
+namespace
+{
+
+using crewtest::RuderoCrewFixture;
+using crewtest::UNTOUCHED;
+
+const double RUDERO_EMPTY_MASS = 22245.0; // [kg] without crew
+
+class CrewJourneys : public RuderoCrewFixture
+{
+};
+
+TEST_F(CrewJourneys, OutOnEvaAndBackThroughTheAirlock)
+{
+    ::Vessel &v = rudero("R1");
+    sim.setFocus(&v);
+    ASSERT_EQ(1, press(v, OAPI_KEY_E));
+    EXPECT_EQ("EVA OK - Oren Talby left the ship", hud(v));
+    ::Vessel *walker = sim.findVessel("UMmu_99M-Oren_Talby");
+    ASSERT_NE(nullptr, walker);
+    EXPECT_EQ(walker, sim.focus()); // the pilot goes on as the person outside
+    EXPECT_EQ(1, roster(v).count);
+    EXPECT_EQ(RUDERO_EMPTY_MASS + 55, v.emptyMass);
+    EXPECT_EQ(1.0, airlockPoints(v).at(0).rot.z);
+    letArrivalsIn();
+    EXPECT_NE(nullptr, sim.findVessel("UMmu_99M-Oren_Talby")); // it stepped out of the box
+
+    ASSERT_TRUE(walk(*walker, "R1"));
+    letArrivalsIn();
+    EXPECT_EQ(nullptr, sim.findVessel("UMmu_99M-Oren_Talby"));
+    EXPECT_EQ(&v, sim.focus());
+    EXPECT_EQ("99M \"Oren Talby\" aged 41 entered into our ship", hud(v));
+    ASSERT_EQ(2, roster(v).count);
+    EXPECT_STREQ("Oren Talby", roster(v).members[1].name);
+    EXPECT_EQ(65, roster(v).members[1].pulse);
+    EXPECT_EQ(RUDERO_EMPTY_MASS + 55 + 74, v.emptyMass);
+    EXPECT_EQ(0.0, airlockPoints(v).at(0).rot.z);
+}
+
+TEST_F(CrewJourneys, EjectedThePersonFliesOffAndCanWalkBack)
+{
+    ::Vessel &v = rudero("R1");
+    press(v, OAPI_KEY_ESCAPE);
+    EXPECT_EQ("Oren Talby EJECTED", hud(v));
+    ::Vessel *walker = sim.findVessel("UMmu_99M-Oren_Talby");
+    ASSERT_NE(nullptr, walker);
+    EXPECT_NEAR(2.0, walker->state.rvel.y, 1e-9); // the ship stands unturned: its y is up
+    ASSERT_TRUE(walk(*walker, "R1"));
+    letArrivalsIn();
+    EXPECT_EQ(2, roster(v).count);
+}
+
+TEST_F(CrewJourneys, OverToTheDockedShipAndBack)
+{
+    ::Vessel &r1 = rudero("R1");
+    ::Vessel &r2 = rudero("R2", 100.0);
+    press(r2, OAPI_KEY_ESCAPE); // Oren Talby of R2 goes out: one seat free there
+    dock(r1, r2);
+    sim.setFocus(&r1);
+    press(r1, OAPI_KEY_1);
+    press(r1, OAPI_KEY_E);
+    EXPECT_EQ("Transfer to docked ship Ok - Milo Venner transfered", hud(r1));
+    letArrivalsIn();
+    EXPECT_EQ(&r1, sim.focus()); // a transfer leaves the focus where it was
+    EXPECT_EQ("99 \"Milo Venner\" aged 27 was transfered to our ship", hud(r2));
+    EXPECT_EQ(1, roster(r1).count);
+    EXPECT_EQ(2, roster(r2).count);
+    EXPECT_EQ(nullptr, sim.findVessel("UMmuTR2"));
+    EXPECT_FALSE(folder.exists(crewtest::TRANSFER_PATH));
+
+    press(r2, OAPI_KEY_1);
+    press(r2, OAPI_KEY_E);
+    letArrivalsIn();
+    EXPECT_EQ(2, roster(r1).count);
+    EXPECT_STREQ("Milo Venner", roster(r1).members[1].name);
+}
+
+TEST_F(CrewJourneys, AddedThroughTheThreeInputBoxes)
+{
+    ::Vessel &v = rudero("R1");
+    press(v, OAPI_KEY_ESCAPE);
+    EXPECT_EQ(0, press(v, OAPI_KEY_M));
+    sim.step(0.05);
+    ASSERT_NE(nullptr, sim.inputBox());
+    EXPECT_EQ("Enter new crew's name (or escape)", sim.inputBox()->title);
+    EXPECT_EQ(30, sim.inputBox()->vislen);
+    EXPECT_EQ("", sim.inputBox()->initialText);
+    EXPECT_FALSE(sim.answerInput("A")); // too short: refused, the box stays
+    EXPECT_EQ(DIALOG_NAME_OPEN, object(v).addCrewDialog.step);
+    ASSERT_NE(nullptr, sim.inputBox());
+    EXPECT_TRUE(sim.answerInput("Aya Lenz"));
+    sim.step(0.05);
+    ASSERT_NE(nullptr, sim.inputBox());
+    EXPECT_EQ("Enter crew's age", sim.inputBox()->title);
+    EXPECT_TRUE(sim.answerInput("250"));
+    sim.step(0.05);
+    ASSERT_NE(nullptr, sim.inputBox());
+    EXPECT_EQ("Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax)", sim.inputBox()->title);
+    EXPECT_TRUE(sim.answerInput("Captain"));
+    sim.step(0.05);
+    EXPECT_EQ(nullptr, sim.inputBox());
+    EXPECT_EQ("Crew \"Aya Lenz\" aged 100 added to vessel", hud(v));
+    ASSERT_EQ(2, roster(v).count);
+    EXPECT_STREQ("Aya Lenz", roster(v).members[1].name);
+    EXPECT_EQ(100, roster(v).members[1].age);
+    EXPECT_STREQ("Capt", roster(v).members[1].functionCode);
+    EXPECT_EQ(70, roster(v).members[1].pulse);
+    EXPECT_EQ(70.0, roster(v).members[1].weight);
+    EXPECT_EQ(DIALOG_IDLE, object(v).addCrewDialog.step);
+
+    // A third person in the two seats
+    ASSERT_TRUE(addThroughDialog(v, "Ansel Dray", "abc", "Pax"));
+    EXPECT_EQ("ERROR: Crew not added (vessel full?)", hud(v));
+    EXPECT_EQ(2, roster(v).count);
+}
+
+TEST_F(CrewJourneys, ACancelledBoxLeavesTheDialogWaitingUntilMStartsItAgain)
+{
+    ::Vessel &v = rudero("R1");
+    press(v, OAPI_KEY_ESCAPE);
+    press(v, OAPI_KEY_M);
+    sim.step(0.05);
+    ASSERT_TRUE(sim.answerInput("Aya Lenz"));
+    sim.step(0.05);
+    ASSERT_TRUE(sim.cancelInput());
+    sim.run(1.0, 0.1);
+    EXPECT_EQ(nullptr, sim.inputBox());
+    EXPECT_EQ(DIALOG_AGE_OPEN, object(v).addCrewDialog.step);
+
+    // A one-character answer is refused, so the age of 3 is typed with two digits.
+    ASSERT_TRUE(addThroughDialog(v, "Tek Marr", "03", "Pax"));
+    EXPECT_EQ("Crew \"Tek Marr\" aged 5 added to vessel", hud(v));
+    EXPECT_STREQ("Pax", roster(v).members[1].functionCode);
+}
+
+TEST_F(CrewJourneys, AFullShipKeepsTheWalkerOutsideAndSaysSoOnce)
+{
+    ::Vessel &v = rudero("R1");
+    sim.setFocus(&v);
+    press(v, OAPI_KEY_E);
+    ::Vessel *walker = sim.findVessel("UMmu_99M-Oren_Talby");
+    ASSERT_NE(nullptr, walker);
+    ASSERT_TRUE(addThroughDialog(v, "Aya Lenz", "29", "Doc"));
+    ASSERT_EQ(2, roster(v).count);
+    EXPECT_FALSE(walk(*walker, "R1"));             // the walker sees no free seat
+    ASSERT_TRUE(place(*walker, "R1", -4, -1, -5)); // set down in the box all the same
+    letArrivalsIn();
+    EXPECT_EQ("99M \"Oren Talby\" aged 41 stays outside, no free seat in our ship", hud(v));
+    EXPECT_EQ(walker, sim.findVessel("UMmu_99M-Oren_Talby"));
+    clearHud(v);
+    letArrivalsIn();
+    EXPECT_EQ(UNTOUCHED, hud(v));
+
+    press(v, OAPI_KEY_1);
+    press(v, OAPI_KEY_ESCAPE); // Aya out: a seat for Oren
+    letArrivalsIn();
+    EXPECT_EQ(nullptr, sim.findVessel("UMmu_99M-Oren_Talby"));
+    EXPECT_EQ("99M \"Oren Talby\" aged 41 entered into our ship", hud(v));
+}
+
+TEST_F(CrewJourneys, PeopleOutsideAndUnderWayComeBackAfterASaveAndALoad)
+{
+    ::Vessel &r1 = rudero("R1");
+    ::Vessel &r2 = rudero("R2", 100.0);
+    press(r2, OAPI_KEY_ESCAPE);
+    press(r1, OAPI_KEY_ESCAPE); // Oren Talby of R1 ejected
+    dock(r1, r2);
+    press(r1, OAPI_KEY_E); // Milo Venner of R1 under way to R2: no step has let him aboard yet
+    ASSERT_NE(nullptr, sim.findVessel("UMmuTR2"));
+
+    const std::string saved = sim.scenarioText();
+    loadScenario(saved);
+    ::Vessel &a = vessel("R1");
+    ::Vessel &b = vessel("R2");
+    EXPECT_EQ(0, roster(a).count);
+    letArrivalsIn();
+    ASSERT_EQ(2, roster(b).count);
+    EXPECT_STREQ("Milo Venner", roster(b).members[1].name);
+
+    // Both Oren Talbys are outside; the one of R1 walks home.
+    std::vector<::Vessel *> walkers;
+    for (::Vessel *w : sim.vessels())
+        if (!w->deleted && w->name.compare(0, 5, "UMmu_") == 0) walkers.push_back(w);
+    ASSERT_EQ(2u, walkers.size());
+    ASSERT_TRUE(walk(*walkers[0], "R1"));
+    letArrivalsIn();
+    EXPECT_EQ(1, roster(a).count);
+}
+
+} // namespace
