@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "DockLines.h"
 #include "TextUtil.h"
 
 namespace host
@@ -13,9 +14,12 @@ namespace host
 
 static const double EARTH_RADIUS = 6371010.0; // [m]
 
+// A point of the sphere the flight model flies over (host/flight/Earth.h): its centre lies one radius
+// below the origin, where x points east, y up and z north; near the origin x ~ east, y ~ altitude.
 VECTOR3 surfacePosition(double longitude, double latitude, double altitude)
 {
-    return _V(longitude * EARTH_RADIUS * cos(latitude), altitude, latitude * EARTH_RADIUS);
+    double r = EARTH_RADIUS + altitude, cl = cos(latitude);
+    return _V(r * cl * sin(longitude), r * cl * cos(longitude) - EARTH_RADIUS, r * sin(latitude));
 }
 
 static bool readNumbers(std::istringstream &in, double *out, int n)
@@ -106,6 +110,7 @@ bool parseDefaultLine(const std::string &line, LoadStatus &status)
         return true;
     }
     if (key == "PRPLEVEL") return readIndexedLevels(in, status.propellantLevels);
+    if (key == "DOCKPORT" || key == "DOCKED") return parseDockLine(line, status);
     if (key == "THLEVEL") return readIndexedLevels(in, status.thrusterLevels);
     return false;
 }
@@ -136,6 +141,7 @@ void applyLoadStatus(::Vessel &v, const LoadStatus &status)
             v.propellants[pl.first].mass = proportion(pl.second) * v.propellants[pl.first].maxMass;
     for (const auto &tl : status.thrusterLevels)
         if (tl.first < (int)v.thrusters.size()) v.thrusters[tl.first].level = proportion(tl.second);
+    applyDockLines(v, status);
 }
 
 void applyStatus(::Vessel &v, const VESSELSTATUS &status)
@@ -187,6 +193,7 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
     for (size_t i = 0; i < v.thrusters.size(); i++)
         if (v.thrusters[i].level != 0) thl += format(" %d:%0.6f", (int)i, v.thrusters[i].level);
     if (!thl.empty()) lines.push_back("THLEVEL" + thl);
+    appendDockLines(v, lines);
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ConfigFile.h"
+#include "DockLines.h"
 #include "HostPaths.h"
 #include "ModuleLibrary.h"
 #include "Resources.h"
@@ -188,6 +189,7 @@ std::string Simulation::resolve(const std::string &name) const
 void Simulation::clear()
 {
     Impl &m = *impl_;
+    m.pendingDocks.clear();
     for (::Vessel *v : m.live)
         v->deleted = true;
     m.live.clear();
@@ -312,7 +314,9 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
 {
     Creation how;
     how.lines = &scenarioLines;
-    return createVesselImpl(*this, name, className, how, error);
+    ::Vessel *v = createVesselImpl(*this, name, className, how, error);
+    linkPendingDocks(*this); // its DOCKED lines name vessels that exist, or nothing
+    return v;
 }
 
 ::Vessel *Simulation::createVessel(const std::string &name, const std::string &className,

@@ -24,6 +24,17 @@ struct FileCursor {
     std::string current; // the line handed out last, writable by the module
 };
 
+// A DOCKED line: docked at port to the mate's matePort (DockLines.h).
+struct DockLink {
+    UINT port = 0;
+    std::string mate;
+    UINT matePort = 0;
+};
+struct PendingDock {
+    std::string vessel; // by name: the vessel may be gone before its mate comes
+    DockLink link;
+};
+
 // The state a scenario block builds while it is read; applied once the module's reading ends.
 struct LoadStatus {
     VesselState state;
@@ -32,6 +43,8 @@ struct LoadStatus {
     double fuel = 0;
     std::vector<std::pair<int, double>> propellantLevels;
     std::vector<std::pair<int, double>> thrusterLevels;
+    std::vector<Dock> dockPorts;
+    std::vector<DockLink> dockLinks;
 };
 
 struct Body {
@@ -66,6 +79,7 @@ struct Simulation::Impl {
     void trace(const ::Vessel *v, const char *call) { lifecycle.push_back(v->name + " " + call); }
     Scenario scenario; // the descriptive parts of the scenario last loaded, for saving
     std::vector<std::string> messages;
+    std::vector<PendingDock> pendingDocks; // DOCKED lines whose mate was not there yet
     bool callLogging = true;
 
     // The vessel a call without a vessel argument belongs to: the one whose callback runs.
