@@ -60,20 +60,24 @@ TEST_F(Airborne, LiftCarriesTheWeightAtTheAngleOfAttackTheWingTableGives)
     }
 }
 
+// The module's cockpit animations, by creation order: the stick's pitch and roll, the pedals.
+constexpr UINT ANIM_STICK_PITCH = 9, ANIM_STICK_ROLL = 10, ANIM_PEDAL = 12;
+
 struct InputCase {
     const char *what;
     AttitudeAxis axis;
     double level;
     AIRCTRL_TYPE surface;
+    UINT cockpitAnim;                        // the control the module moves with this input
     double pitchTurn, bankTurn, headingTurn; // expected sign of each change, 0: not checked
 };
 const InputCase INPUT_CASES[] = {
-    {"pitch up", host::flight::AXIS_PITCH, 1, AIRCTRL_ELEVATOR, 1, 0, 0},
-    {"pitch down", host::flight::AXIS_PITCH, -1, AIRCTRL_ELEVATOR, -1, 0, 0},
-    {"bank right", host::flight::AXIS_BANK, 1, AIRCTRL_AILERON, 0, 1, 0},
-    {"bank left", host::flight::AXIS_BANK, -1, AIRCTRL_AILERON, 0, -1, 0},
-    {"yaw right", host::flight::AXIS_YAW, 1, AIRCTRL_RUDDER, 0, 0, 1},
-    {"yaw left", host::flight::AXIS_YAW, -1, AIRCTRL_RUDDER, 0, 0, -1},
+    {"pitch up", host::flight::AXIS_PITCH, 1, AIRCTRL_ELEVATOR, ANIM_STICK_PITCH, 1, 0, 0},
+    {"pitch down", host::flight::AXIS_PITCH, -1, AIRCTRL_ELEVATOR, ANIM_STICK_PITCH, -1, 0, 0},
+    {"bank right", host::flight::AXIS_BANK, 1, AIRCTRL_AILERON, ANIM_STICK_ROLL, 0, 1, 0},
+    {"bank left", host::flight::AXIS_BANK, -1, AIRCTRL_AILERON, ANIM_STICK_ROLL, 0, -1, 0},
+    {"yaw right", host::flight::AXIS_YAW, 1, AIRCTRL_RUDDER, ANIM_PEDAL, 0, 0, 1},
+    {"yaw left", host::flight::AXIS_YAW, -1, AIRCTRL_RUDDER, ANIM_PEDAL, 0, 0, -1},
 };
 
 TEST_F(Airborne, AttitudeInputsDeflectTheSurfacesAndTurnTheAircraftTheRightWay)
@@ -100,6 +104,9 @@ TEST_F(Airborne, AttitudeInputsDeflectTheSurfacesAndTurnTheAircraftTheRightWay)
             }
         }
         EXPECT_EQ(moved, c.surface == AIRCTRL_AILERON ? 2 : 1);
+        // The module reads the same levels and moves the stick or the pedals all the way.
+        ASSERT_LT(c.cockpitAnim, v.animations.size());
+        EXPECT_EQ(v.animations[c.cockpitAnim].state, c.level > 0 ? 1.0 : 0.0);
         if (c.pitchTurn) {
             EXPECT_GT(c.pitchTurn * (after.pitch - before.pitch), 2 * RAD);
         }
