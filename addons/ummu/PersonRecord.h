@@ -2,27 +2,27 @@
 #pragma once
 
 // Name and mesh fields of the record: 40 bytes, text ended by a zero byte.
-const int PERSON_TEXT_SIZE = 40;
-const int EXCHANGE_RECORD_SIZE = 104;
+constexpr int PERSON_TEXT_SIZE = 40;
+constexpr int EXCHANGE_RECORD_SIZE = 104;
 
 // Field offsets of the record; integers are 32-bit little-endian.
-const int RECORD_NAME_OFFSET = 0;
-const int RECORD_MESH_OFFSET = 40;
-const int RECORD_AGE_OFFSET = 80;
-const int RECORD_PULSE_OFFSET = 84;
-const int RECORD_HANDOVER_OFFSET = 88;
-const int RECORD_WEIGHT_OFFSET = 92;
-const int RECORD_EJECT_MARK_OFFSET = 100;
+constexpr int RECORD_NAME_OFFSET = 0;
+constexpr int RECORD_MESH_OFFSET = 40;
+constexpr int RECORD_AGE_OFFSET = 80;
+constexpr int RECORD_PULSE_OFFSET = 84;
+constexpr int RECORD_HANDOVER_OFFSET = 88;
+constexpr int RECORD_WEIGHT_OFFSET = 92;
+constexpr int RECORD_EJECT_MARK_OFFSET = 100;
 
 // Written by the ship's crew client just before it creates a walker.
-#define PERSON_RECORD_FILE "config\\UMmutmp.cfg"
+constexpr char PERSON_RECORD_FILE[] = "config\\UMmutmp.cfg";
 
 // A person without a record: the crew client's own fall-backs for data out of range.
-const int DEFAULT_PERSON_AGE = 41;    // [years]
-const int DEFAULT_PERSON_PULSE = 60;  // [beats per minute]
-const int DEFAULT_PERSON_WEIGHT = 60; // [kg]
-const int DEFAULT_PERSON_HANDOVER = 100;
-#define DEFAULT_PERSON_MESH "ummu/ummu"
+constexpr int DEFAULT_PERSON_AGE = 41;    // [years]
+constexpr int DEFAULT_PERSON_PULSE = 60;  // [beats per minute]
+constexpr int DEFAULT_PERSON_WEIGHT = 60; // [kg]
+constexpr int DEFAULT_PERSON_HANDOVER = 100;
+constexpr char DEFAULT_PERSON_MESH[] = "ummu/ummu";
 
 struct PersonData {
     char mesh[PERSON_TEXT_SIZE];

@@ -14,8 +14,8 @@
 #include "PersonRecord.h"
 
 // Playback events the walker answers; the event text names the ship.
-#define WALK_EVENT "UMMU_WALK"   // "<ship>": step into the ship's airlock
-#define PLACE_EVENT "UMMU_PLACE" // "<ship> <x> <y> <z>": stand at that offset in the ship's frame
+constexpr char WALK_EVENT[] = "UMMU_WALK";   // "<ship>": step into the ship's airlock
+constexpr char PLACE_EVENT[] = "UMMU_PLACE"; // "<ship> <x> <y> <z>": stand at that offset in the ship's frame
 
 // Final: ovcExit deletes through this class, and VESSEL has no virtual destructor.
 class Walker final : public VESSEL2
