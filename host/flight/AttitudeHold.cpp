@@ -34,7 +34,7 @@ double wrapAngle(double a)
 
 } // namespace
 
-void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double)
+void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold)
 {
     if (!hold.pitchOn && !hold.bankOn) return;
     FlightData d = flightData(v);

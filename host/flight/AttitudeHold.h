@@ -12,7 +12,7 @@ namespace flight
 
 struct AttitudeHold;
 
-void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double dt);
+void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold);
 
 } // namespace flight
 } // namespace host

@@ -136,7 +136,7 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
 {
     if (ridesOnParent(v)) return;
     const PilotState *pilot = session.findPilot(v);
-    if (pilot) applyAttitudeHold(v, pilot->hold, dt);
+    if (pilot) applyAttitudeHold(v, pilot->hold);
     driveControlSurfaces(v);
     if (!(dt > 0)) return;
     double mass = v.totalMass();

@@ -45,7 +45,12 @@ FlightData flightData(const ::Vessel &v)
     d.fuelFraction = v.propellants.empty() || !(v.propellants[0].maxMass > 0)
                          ? 0.0
                          : v.propellants[0].mass / v.propellants[0].maxMass;
-    d.throttle = const_cast<::Vessel &>(v).groupLevel(THGROUP_MAIN);
+    d.throttle = 0;
+    for (const host::ThrusterGroup &g : v.thrusterGroups)
+        if (g.type == THGROUP_MAIN && !g.thrusters.empty()) {
+            d.throttle = g.thrusters.front()->level;
+            break;
+        }
     d.landed = s.landed;
     return d;
 }
