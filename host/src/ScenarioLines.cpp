@@ -14,9 +14,12 @@ namespace host
 
 static const double EARTH_RADIUS = 6371010.0; // [m]
 
+// A point of the sphere the flight model flies over (host/flight/Earth.h): its centre lies one radius
+// below the origin, where x points east, y up and z north; near the origin x ~ east, y ~ altitude.
 VECTOR3 surfacePosition(double longitude, double latitude, double altitude)
 {
-    return _V(longitude * EARTH_RADIUS * cos(latitude), altitude, latitude * EARTH_RADIUS);
+    double r = EARTH_RADIUS + altitude, cl = cos(latitude);
+    return _V(r * cl * sin(longitude), r * cl * cos(longitude) - EARTH_RADIUS, r * sin(latitude));
 }
 
 static bool readNumbers(std::istringstream &in, double *out, int n)
