@@ -94,4 +94,20 @@ TEST_F(FlightModelSwitch, VesselsStayPutUntilASessionOpensAndAfterItCloses)
     EXPECT_EQ(v->state.rpos.z, stopped.z);
 }
 
+// Landed and flying vessels share one frame: opening a session moves a landed vessel only onto its
+// gear, straight up from where the host placed it, wherever on the Earth it stands.
+TEST_F(FlightModelSwitch, LandedVesselKeepsItsPlaceWhenTheSessionOpens)
+{
+    ::Vessel *v = sim.createVessel("R1", "RUDERO", runwayLines());
+    ASSERT_NE(v, nullptr);
+    const VECTOR3 placed = v->state.rpos;
+    host::flight::FlightSession session(sim);
+    sim.step(STEP);
+    ASSERT_TRUE(v->state.landed);
+    VECTOR3 moved = v->state.rpos - placed;
+    VECTOR3 up = unit(placed - _V(0, -host::flight::EARTH_RADIUS, 0)); // from the centre of the Earth
+    EXPECT_NEAR(length(moved), host::flight::flightData(*v).altitude, 1e-3);
+    EXPECT_NEAR(dotp(moved, up), length(moved), 1e-3);
+}
+
 } // namespace
