@@ -71,6 +71,12 @@ struct AgeCase {
     int age;
 };
 
+// Test names show the answer.
+void PrintTo(const AgeCase &c, std::ostream *os)
+{
+    *os << '"' << c.answer << '"';
+}
+
 class DialogAge : public testing::TestWithParam<AgeCase>
 {
 };

@@ -23,6 +23,11 @@ struct BoxCase {
     bool inside;
 };
 
+void PrintTo(const BoxCase &c, std::ostream *os)
+{
+    *os << "(" << c.pos.x << ", " << c.pos.y << ", " << c.pos.z << ")";
+}
+
 class AirlockBox : public DepartureFixture, public testing::WithParamInterface<BoxCase>
 {
 };
@@ -55,6 +60,11 @@ struct NameCase {
     const char *name;
     const char *functionCode;
 };
+
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << c.vesselName;
+}
 
 class WalkerNames : public DepartureFixture, public testing::WithParamInterface<NameCase>
 {

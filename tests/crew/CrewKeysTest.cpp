@@ -21,6 +21,11 @@ struct ModifierCase {
     Effect effect;
 };
 
+void PrintTo(const ModifierCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
 class CrewKeyModifiers : public RuderoCrewFixture, public testing::WithParamInterface<ModifierCase>
 {
 };

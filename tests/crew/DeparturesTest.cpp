@@ -112,6 +112,11 @@ struct LabelCase {
     const char *mesh;
 };
 
+void PrintTo(const LabelCase &c, std::ostream *os)
+{
+    *os << c.recordName;
+}
+
 class Labels : public DepartureFixture, public testing::WithParamInterface<LabelCase>
 {
 };
@@ -188,6 +193,11 @@ struct RangeCase {
     int age, handover, pulse;
     int recordAge, recordHandover, recordPulse;
 };
+
+void PrintTo(const RangeCase &c, std::ostream *os)
+{
+    *os << "age " << c.age << ", handover " << c.handover << ", pulse " << c.pulse;
+}
 
 class PersonRanges : public DepartureFixture, public testing::WithParamInterface<RangeCase>
 {
