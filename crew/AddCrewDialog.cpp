@@ -4,9 +4,46 @@
 
 #include <string.h>
 
+namespace
+{
+
+// The host keeps a box's user data while the box is open, whatever happens to the vessel meanwhile;
+// the dialogs of living vessels that opened one are known here, so no answer reaches freed memory.
+const int KNOWN_DIALOGS = 100;
+AddCrewDialog *knownDialogs[KNOWN_DIALOGS];
+
+int knownSlot(const void *dialog)
+{
+    for (int i = 0; i < KNOWN_DIALOGS; i++)
+        if (knownDialogs[i] == dialog) return i;
+    return -1;
+}
+
+} // namespace
+
+void dialogAwaitsAnswers(AddCrewDialog *dialog)
+{
+    if (!dialog || knownSlot(dialog) >= 0) return;
+    const int free = knownSlot(0);
+    // With every slot taken the oldest dialog is forgotten: its later answers are ignored.
+    if (free < 0) {
+        memmove(knownDialogs, knownDialogs + 1, sizeof(knownDialogs) - sizeof(knownDialogs[0]));
+        knownDialogs[KNOWN_DIALOGS - 1] = dialog;
+        return;
+    }
+    knownDialogs[free] = dialog;
+}
+
+void dialogGone(AddCrewDialog *dialog)
+{
+    const int slot = dialog ? knownSlot(dialog) : -1;
+    if (slot >= 0) knownDialogs[slot] = 0;
+}
+
 bool onCrewInput(void *, char *answer, void *dialogData)
 {
-    if (!answer || !dialogData) return false;
+    if (!dialogData || knownSlot(dialogData) < 0) return true; // nobody waits for this answer
+    if (!answer) return false;
     const size_t length = boundedLength(answer, DIALOG_ANSWER_MAX);
     if (length < (size_t)DIALOG_ANSWER_MIN || length > (size_t)DIALOG_ANSWER_MAX) return false;
 

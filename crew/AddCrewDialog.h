@@ -36,8 +36,14 @@ struct AddCrewDialog {
 };
 
 // The input boxes' callback; dialog is the AddCrewDialog. True when the answer is taken (or the
-// dialog expects none), false when it is refused.
+// dialog expects none), false when it is refused. Only dialogs of living vessels that opened a box
+// are touched: an answer for a vessel deleted while its box was open is ignored.
 bool onCrewInput(void *box, char *answer, void *dialog);
+
+// A dialog whose vessel opens a box; it stays known until its vessel goes.
+void dialogAwaitsAnswers(AddCrewDialog *dialog);
+// The vessel of the dialog is destroyed: answers that come later are not for anybody.
+void dialogGone(AddCrewDialog *dialog);
 
 // The age typed: its leading decimal number (none gives 0), limited to DIALOG_AGE_MIN..DIALOG_AGE_MAX.
 int dialogAge(const char *answer);

@@ -20,6 +20,7 @@ char inputBoxTitle[64];
 void openDialogBox(RUDERO &vessel, const char *title)
 {
     copyCut(inputBoxTitle, sizeof(inputBoxTitle), title, sizeof(inputBoxTitle) - 1);
+    dialogAwaitsAnswers(&vessel.addCrewDialog);
     oapiOpenInputBox(inputBoxTitle, onCrewInput, 0, DIALOG_BOX_WIDTH, &vessel.addCrewDialog);
 }
 

@@ -26,8 +26,10 @@ void RUDERO::updateCrew()
     crewRoster.showAddonWarning(vesselcrew::WARNING_CLASS_NAME);
 }
 
-// The crew link entry is the one thing a vessel holds outside itself: the next vessel reuses it.
+// The crew link entry, which the next vessel reuses, and the dialog's place among those awaiting an
+// answer are what a vessel holds outside itself.
 RUDERO::~RUDERO()
 {
     crewRoster.releaseLink();
+    dialogGone(&addCrewDialog);
 }

@@ -11,6 +11,16 @@
 namespace
 {
 
+// A dialog as a vessel holds it once it has opened a box.
+struct KnownDialog : AddCrewDialog {
+    explicit KnownDialog(uint8_t at) : AddCrewDialog{}
+    {
+        step = at;
+        dialogAwaitsAnswers(this);
+    }
+    ~KnownDialog() { dialogGone(this); }
+};
+
 bool answer(AddCrewDialog &dialog, const std::string &text)
 {
     char buffer[128];
@@ -21,8 +31,7 @@ bool answer(AddCrewDialog &dialog, const std::string &text)
 
 TEST(AddCrewDialogInput, EachAcceptedAnswerMovesToTheNextBox)
 {
-    AddCrewDialog dialog{};
-    dialog.step = DIALOG_NAME_OPEN;
+    KnownDialog dialog(DIALOG_NAME_OPEN);
     EXPECT_TRUE(answer(dialog, "Aya Lenz"));
     EXPECT_EQ(DIALOG_AGE_TO_OPEN, dialog.step);
     EXPECT_STREQ("Aya Lenz", dialog.enteredName);
@@ -39,14 +48,12 @@ TEST(AddCrewDialogInput, EachAcceptedAnswerMovesToTheNextBox)
 TEST(AddCrewDialogInput, TooShortAndTooLongAnswersAreRefusedAndChangeNothing)
 {
     for (const std::string &text : {std::string(""), std::string("A"), std::string(39, 'n')}) {
-        AddCrewDialog dialog{};
-        dialog.step = DIALOG_NAME_OPEN;
+        KnownDialog dialog(DIALOG_NAME_OPEN);
         EXPECT_FALSE(answer(dialog, text)) << text.size();
         EXPECT_EQ(DIALOG_NAME_OPEN, dialog.step);
         EXPECT_STREQ("", dialog.enteredName);
     }
-    AddCrewDialog dialog{};
-    dialog.step = DIALOG_NAME_OPEN;
+    KnownDialog dialog(DIALOG_NAME_OPEN);
     EXPECT_TRUE(answer(dialog, "Al"));
     dialog.step = DIALOG_NAME_OPEN;
     EXPECT_TRUE(answer(dialog, std::string(38, 'n')));
@@ -56,14 +63,25 @@ TEST(AddCrewDialogInput, TooShortAndTooLongAnswersAreRefusedAndChangeNothing)
 TEST(AddCrewDialogInput, AnAnswerTheDialogDoesNotWaitForIsTakenAndIgnored)
 {
     for (uint8_t step : {DIALOG_IDLE, DIALOG_NAME_TO_OPEN, DIALOG_AGE_TO_OPEN, DIALOG_COMPLETE}) {
-        AddCrewDialog dialog{};
-        dialog.step = step;
+        KnownDialog dialog(step);
         EXPECT_TRUE(answer(dialog, "Aya Lenz"));
         EXPECT_EQ(step, dialog.step);
         EXPECT_STREQ("", dialog.enteredName);
         EXPECT_STREQ("", dialog.enteredAge);
         EXPECT_STREQ("", dialog.enteredFunction);
     }
+}
+
+TEST(AddCrewDialogInput, TheDialogOfAVesselThatWentIsNeverTouched)
+{
+    AddCrewDialog gone{};
+    gone.step = DIALOG_NAME_OPEN;
+    dialogAwaitsAnswers(&gone);
+    dialogGone(&gone);
+    EXPECT_TRUE(answer(gone, "Aya Lenz")); // taken, so that the box closes, and ignored
+    EXPECT_EQ(DIALOG_NAME_OPEN, gone.step);
+    EXPECT_STREQ("", gone.enteredName);
+    EXPECT_TRUE(onCrewInput(0, 0, 0));
 }
 
 struct AgeCase {

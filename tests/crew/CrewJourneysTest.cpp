@@ -140,6 +140,19 @@ TEST_F(CrewJourneys, ACancelledBoxLeavesTheDialogWaitingUntilMStartsItAgain)
     EXPECT_STREQ("Pax", roster(v).members[1].functionCode);
 }
 
+TEST_F(CrewJourneys, AnAnswerForAShipThatWentWhileItsBoxWasOpenReachesNothing)
+{
+    ::Vessel &v = rudero("R1");
+    press(v, OAPI_KEY_M);
+    sim.step(0.05);
+    ASSERT_NE(nullptr, sim.inputBox());
+    ASSERT_TRUE(sim.deleteVessel(&v));
+    sim.step(0.05); // the vessel is destroyed; the box is still open
+    ASSERT_NE(nullptr, sim.inputBox());
+    EXPECT_TRUE(sim.answerInput("Aya Lenz")); // taken and ignored: the box closes
+    EXPECT_EQ(nullptr, sim.inputBox());
+}
+
 TEST_F(CrewJourneys, AFullShipKeepsTheWalkerOutsideAndSaysSoOnce)
 {
     ::Vessel &v = rudero("R1");
