@@ -136,93 +136,119 @@ void CrewLink::orientPersonVessel(const VECTOR3 &angles, OBJHANDLE vessel) const
     person->SetRotationMatrix(personOrientation(shipRotation, angles));
 }
 
-int CrewLink::createPersonVessel(const char *label, int age, int handoverValue, int pulse, int weight,
-                                 const char *meshName, const VECTOR3 *position, const VECTOR3 *rotation,
-                                 const VECTOR3 *velocityOffset)
+namespace
 {
-    age = inRangeOr(age, PERSON_AGE_MIN, PERSON_AGE_MAX, PERSON_AGE_FALLBACK);
-    handoverValue =
-        inRangeOr(handoverValue, PERSON_HANDOVER_MIN, PERSON_HANDOVER_MAX, PERSON_HANDOVER_FALLBACK);
-    pulse = inRangeOr(pulse, PERSON_PULSE_MIN, PERSON_PULSE_MAX, PERSON_PULSE_FALLBACK);
-    if (!shipInterface) return PERSON_NO_INTERFACE;
+
+// What every person vessel carries, its values already within their ranges.
+struct Person {
+    const char *label;
+    int age, handoverValue, pulse, weight;
+};
+
+// A carrier in the docked ship's first open crew airlock, its person in the transfer file.
+int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, const VECTOR3 *rotation)
+{
+    VESSEL *docked = oapiGetVesselInterface(mate);
+    if (!docked) return PERSON_NO_INTERFACE;
+    const DWORD points = docked->AttachmentCount(false);
+    if (points == 0) return PERSON_NO_AIRLOCK_POINT;
+    bool closedMet = false;
+    bool found = false;
+    VECTOR3 pos, dir, rot;
+    for (DWORD i = 0; i < points && !found; i++) {
+        ATTACHMENTHANDLE point = docked->GetAttachmentHandle(false, i);
+        const char *id = point ? docked->GetAttachmentId(point) : 0;
+        if (!id || strcmp(id, CREW_AIRLOCK_ID) != 0) continue;
+        docked->GetAttachmentParams(point, pos, dir, rot);
+        if (rot.x == 0.0)
+            closedMet = true;
+        else
+            found = true;
+    }
+    if (!found) return closedMet ? PERSON_AIRLOCK_CLOSED : PERSON_NO_AIRLOCK_POINT;
+    if (transferPending()) return PERSON_TRANSFER_PENDING;
 
     VESSELSTATUS status;
     memset(&status, 0, sizeof(status));
+    docked->GetStatus(status);
+    quietStatus(status);
+    // The box is carried as (xmin, xmax, ymin) and (ymax, zmin, zmax).
+    const VECTOR3 centre = _V((pos.x + pos.y) / 2, (pos.z + dir.x) / 2, (dir.y + dir.z) / 2);
+    docked->Local2Rel(centre, status.rpos);
     char name[PERSON_NAME_BUFFER];
+    prefixedName(name, TRANSFER_PREFIX, docked->GetName());
 
-    OBJHANDLE mate = ejecting == 0 && shipInterface->DockCount() != 0 ? dockedVessel() : 0;
-    if (mate) {
-        VESSEL *docked = oapiGetVesselInterface(mate);
-        if (!docked) return PERSON_NO_INTERFACE;
-        const DWORD points = docked->AttachmentCount(false);
-        if (points == 0) return PERSON_NO_AIRLOCK_POINT;
-        bool closedMet = false;
-        bool found = false;
-        VECTOR3 pos, dir, rot;
-        for (DWORD i = 0; i < points && !found; i++) {
-            ATTACHMENTHANDLE point = docked->GetAttachmentHandle(false, i);
-            const char *id = point ? docked->GetAttachmentId(point) : 0;
-            if (!id || strcmp(id, CREW_AIRLOCK_ID) != 0) continue;
-            docked->GetAttachmentParams(point, pos, dir, rot);
-            if (rot.x == 0.0)
-                closedMet = true;
-            else
-                found = true;
-        }
-        if (!found) return closedMet ? PERSON_AIRLOCK_CLOSED : PERSON_NO_AIRLOCK_POINT;
-        if (transferPending()) return PERSON_TRANSFER_PENDING;
-
-        docked->GetStatus(status);
-        quietStatus(status);
-        // The box is carried as (xmin, xmax, ymin) and (ymax, zmin, zmax).
-        const VECTOR3 centre = _V((pos.x + pos.y) / 2, (pos.z + dir.x) / 2, (dir.y + dir.z) / 2);
-        docked->Local2Rel(centre, status.rpos);
-        prefixedName(name, TRANSFER_PREFIX, docked->GetName());
-
-        char recordName[PERSON_NAME_BUFFER];
-        prefixedName(recordName, PERSON_NAME_PREFIX, label);
-        setRecordPerson(recordName, age, handoverValue, pulse, weight);
-        exchangeRecord.ejectMark = 0;
-        if (!writeExchangeFile(CREW_TRANSFER_FILE)) return PERSON_RECORD_NOT_WRITTEN;
-
-        OBJHANDLE carrier = createNamed(name, status);
-        if (carrier && rotation) orientPersonVessel(*rotation, carrier);
-        VESSEL *carrierInterface = carrier ? oapiGetVesselInterface(carrier) : 0;
-        if (!carrierInterface) {
-            // Neither a carrier nor its record may be left behind for a person who stays aboard.
-            if (carrier) oapiDeleteVessel(carrier, 0);
-            remove(CREW_TRANSFER_FILE);
-            return PERSON_CARRIER_LOST;
-        }
-        carrierInterface->CreateAttachment(true, _V(age, pulse, weight), _V(0, 0, 0), _V(0, 0, 0),
-                                           PERSON_DATA_POINT_ID, false);
-        return PERSON_CARRIER_MADE;
+    char recordName[PERSON_NAME_BUFFER];
+    prefixedName(recordName, PERSON_NAME_PREFIX, person.label);
+    setRecordPerson(recordName, person.age, person.handoverValue, person.pulse, person.weight);
+    exchangeRecord.ejectMark = 0;
+    if (!writeExchangeFile(CREW_TRANSFER_FILE)) {
+        remove(CREW_TRANSFER_FILE); // a part of a record is no record
+        return PERSON_RECORD_NOT_WRITTEN;
     }
 
+    OBJHANDLE carrier = createNamed(name, status);
+    if (carrier && rotation) link.orientPersonVessel(*rotation, carrier);
+    VESSEL *carrierInterface = carrier ? oapiGetVesselInterface(carrier) : 0;
+    if (!carrierInterface) {
+        // Neither a carrier nor its record may be left behind for a person who stays aboard.
+        if (carrier) oapiDeleteVessel(carrier, 0);
+        remove(CREW_TRANSFER_FILE);
+        return PERSON_CARRIER_LOST;
+    }
+    carrierInterface->CreateAttachment(true, _V(person.age, person.pulse, person.weight), _V(0, 0, 0),
+                                       _V(0, 0, 0), PERSON_DATA_POINT_ID, false);
+    return PERSON_CARRIER_MADE;
+}
+
+// A walker beside the ship, moving with it, its person in the crew add-on's exchange file.
+int makeWalker(const CrewLink &link, const Person &person, const char *meshName, const VECTOR3 *position,
+               const VECTOR3 *rotation, const VECTOR3 *velocityOffset)
+{
+    VESSEL *ship = link.shipInterface;
     // A turning ship flings the person forward: the faster it turns, the faster they go.
     VECTOR3 spin;
-    shipInterface->GetAngularVel(spin);
+    ship->GetAngularVel(spin);
     const double fling = (fabs(spin.x) + fabs(spin.y)) * 5.0;
-    shipInterface->GetStatus(status);
+    VESSELSTATUS status;
+    memset(&status, 0, sizeof(status));
+    ship->GetStatus(status);
     quietStatus(status);
     const VECTOR3 localVelocity = velocityOffset
                                       ? _V(velocityOffset->x, velocityOffset->y, velocityOffset->z + fling)
                                       : _V(0, 0, fling);
     VECTOR3 addedVelocity;
-    shipInterface->GlobalRot(localVelocity, addedVelocity);
+    ship->GlobalRot(localVelocity, addedVelocity);
     status.rvel =
         _V(status.rvel.x + addedVelocity.x, status.rvel.y + addedVelocity.y, status.rvel.z + addedVelocity.z);
-    shipInterface->Local2Rel(position ? *position : _V(0, 0, 0), status.rpos);
-    status.status = 0;
+    ship->Local2Rel(position ? *position : _V(0, 0, 0), status.rpos);
 
-    prefixedName(name, PERSON_NAME_PREFIX, label);
-    setRecordPerson(name, age, handoverValue, pulse, weight);
+    char name[PERSON_NAME_BUFFER];
+    prefixedName(name, PERSON_NAME_PREFIX, person.label);
+    setRecordPerson(name, person.age, person.handoverValue, person.pulse, person.weight);
     copyCut(exchangeRecord.mesh, sizeof(exchangeRecord.mesh), meshName, EXCHANGE_TEXT_MAX);
-    exchangeRecord.ejectMark = ejectMark;
+    exchangeRecord.ejectMark = link.ejectMark;
     if (!writeExchangeFile(CREW_EXCHANGE_FILE)) return PERSON_RECORD_NOT_WRITTEN;
 
-    OBJHANDLE person = createNamed(name, status);
-    if (!person) return PERSON_VESSEL_NOT_MADE;
-    if (rotation) orientPersonVessel(*rotation, person);
+    OBJHANDLE walker = createNamed(name, status);
+    if (!walker) return PERSON_VESSEL_NOT_MADE;
+    if (rotation) link.orientPersonVessel(*rotation, walker);
     return PERSON_EVA_MADE;
+}
+
+} // namespace
+
+int CrewLink::createPersonVessel(const char *label, int age, int handoverValue, int pulse, int weight,
+                                 const char *meshName, const VECTOR3 *position, const VECTOR3 *rotation,
+                                 const VECTOR3 *velocityOffset)
+{
+    const Person person = {
+        label, inRangeOr(age, PERSON_AGE_MIN, PERSON_AGE_MAX, PERSON_AGE_FALLBACK),
+        inRangeOr(handoverValue, PERSON_HANDOVER_MIN, PERSON_HANDOVER_MAX, PERSON_HANDOVER_FALLBACK),
+        inRangeOr(pulse, PERSON_PULSE_MIN, PERSON_PULSE_MAX, PERSON_PULSE_FALLBACK), weight};
+    if (!shipInterface) return PERSON_NO_INTERFACE;
+    // Into the docked ship, unless the person is being ejected.
+    OBJHANDLE mate = ejecting == 0 && shipInterface->DockCount() != 0 ? dockedVessel() : 0;
+    if (mate) return makeCarrier(*this, mate, person, rotation);
+    return makeWalker(*this, person, meshName, position, rotation, velocityOffset);
 }
