@@ -99,7 +99,8 @@ int CrewLink::scanForArrivals()
             if (strcmp(name + sizeof(TRANSFER_PREFIX) - 1, ownCarrierName) != 0) continue;
             // Without its record a carrier says nothing of whom it carries: nobody is taken aboard,
             // least of all the person an earlier record described.
-            if (!readExchangeFile(CREW_TRANSFER_FILE)) continue;
+            if (!readExchangeFile(CREW_TRANSFER_FILE) || !beginsWith(exchangeRecord.name, PERSON_NAME_PREFIX))
+                continue;
             copyCut(arrivalName, sizeof(arrivalName), exchangeRecord.name, WALKER_NAME_MAX);
             arrivalAge = exchangeRecord.age;
             arrivalPulse = exchangeRecord.pulse;
