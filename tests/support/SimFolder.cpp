@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -13,20 +14,25 @@ namespace fs = std::filesystem;
 namespace testsupport
 {
 
+// Many test processes start at once: the clock alone may give two of them one name, so a random
+// part is added and a folder that already exists is never taken.
 static std::string uniqueName()
 {
     static std::atomic<unsigned> counter{0};
+    static std::random_device random;
     auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     std::ostringstream s;
-    s << "rudero-sim-" << std::hex << (unsigned long long)ticks << "-" << counter++;
+    s << "rudero-sim-" << std::hex << (unsigned long long)ticks << "-" << random() << "-" << counter++;
     return s.str();
 }
 
 SimFolder::SimFolder()
 {
     origin_ = fs::current_path().string();
-    fs::path dir = fs::temp_directory_path() / uniqueName();
-    fs::create_directories(dir);
+    fs::path dir;
+    do
+        dir = fs::temp_directory_path() / uniqueName();
+    while (!fs::create_directory(dir));
     path_ = dir.string();
     for (const char *sub : {"Config", "Modules", "Meshes", "Scenarios", "Sound", "scripts"}) {
         fs::path from = fs::path(origin_) / sub;

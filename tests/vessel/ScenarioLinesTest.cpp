@@ -54,7 +54,7 @@ TEST_F(RuderoTest, ReadsDoorLines)
 {
     int n = 0;
     for (const LoadCase &c : LOAD_CASES) {
-        ::Vessel &v = createWithLines({c.line}, "R" + std::to_string(++n));
+        ::Vessel &v = create({c.line}, "R" + std::to_string(++n));
         DoorValues got = doorValues(rudero(v));
         const DoorValues &e = c.expected;
         EXPECT_EQ(e.gear, got.gear) << c.line;
@@ -68,14 +68,14 @@ TEST_F(RuderoTest, ReadsDoorLines)
 
 TEST_F(RuderoTest, LaterLinesOverrideEarlierOnes)
 {
-    RUDERO &r = rudero(createWithLines({"GEAR 1 1.0", "GEAR 2"}));
+    RUDERO &r = rudero(create({"GEAR 1 1.0", "GEAR 2"}));
     EXPECT_EQ(DOOR_CLOSING, r.gearState);
     EXPECT_EQ(1.0, r.gearProportion);
 }
 
 TEST_F(RuderoTest, LoadingSetsTheDoorAnimations)
 {
-    ::Vessel &v = createWithLines({"GEAR 2 0.4375", "CANOPY1 1 1.0", "CANOPY2 3 0.5"});
+    ::Vessel &v = create({"GEAR 2 0.4375", "CANOPY1 1 1.0", "CANOPY2 3 0.5"});
     RUDERO &r = rudero(v);
     EXPECT_EQ(0.4375, v.animations[r.animGear].state);
     EXPECT_EQ(1.0, v.animations[r.animCanopy1].state);
@@ -84,7 +84,7 @@ TEST_F(RuderoTest, LoadingSetsTheDoorAnimations)
 
 TEST_F(RuderoTest, BlockWithoutDoorLinesStillSetsTheDoorAnimations)
 {
-    ::Vessel &v = createWithLines({"STATUS Landed Earth", "HEADING 90"});
+    ::Vessel &v = create({"STATUS Landed Earth", "HEADING 90"});
     RUDERO &r = rudero(v);
     EXPECT_EQ(DOOR_CLOSED, r.gearState);
     EXPECT_EQ(DOOR_CLOSED, r.canopy1State);
@@ -103,7 +103,7 @@ TEST_F(RuderoTest, EveryLineReachesTheHostParserInOrder)
 {
     const std::vector<std::string> lines = {"STATUS Landed Earth", "GEAR 1 1.0000", "CANOPY2 3 0.5",
                                             "FOO bar"};
-    ::Vessel &v = createWithLines(lines);
+    ::Vessel &v = create(lines);
     std::vector<std::string> parsed;
     for (const host::CallRecord &c : callsNamed(v, "ParseScenarioLineEx"))
         parsed.push_back(c.text);
@@ -124,7 +124,8 @@ TEST_F(RuderoTest, SavesDoorLinesAfterTheDefaultState)
     std::vector<std::string> lines = sim.vesselLines(v);
     // The crew's UMMUCREW lines follow the vessel's own.
     size_t n = lines.size();
-    while (n > 0 && lines[n - 1].compare(0, 9, "UMMUCREW ") == 0) n--;
+    while (n > 0 && lines[n - 1].compare(0, 9, "UMMUCREW ") == 0)
+        n--;
     ASSERT_GE(n, 3u);
     EXPECT_EQ("GEAR 2 0.4375", lines[n - 3]);
     EXPECT_EQ("CANOPY1 1 1.0000", lines[n - 2]);

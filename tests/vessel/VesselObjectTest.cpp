@@ -82,7 +82,7 @@ TEST_F(RuderoTest, EntryPointsBehave)
 TEST_F(RuderoTest, DestroyingAVesselLeavesTheOthersIntact)
 {
     ::Vessel &first = createWithoutState("R1");
-    ::Vessel &second = createWithLines({"GEAR 1 1.0"}, "R2");
+    ::Vessel &second = create({"GEAR 1 1.0"}, "R2");
     ASSERT_TRUE(sim.deleteVessel(&first));
     sim.step(0.1);
     ASSERT_EQ(1u, sim.vessels().size());
