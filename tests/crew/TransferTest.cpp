@@ -92,6 +92,20 @@ TEST_F(Transfers, AShipWhoseNameHoldsABlankKnowsItsCarrier)
     EXPECT_EQ(1, base.roster.count);
 }
 
+TEST_F(Transfers, AShipWithALongNameKnowsItsCarrierCutShort)
+{
+    const std::string longName = "Orbital Station Number Forty Two Alpha"; // 38 characters
+    RosterShip &ship = readyShip("A", 2, {ILKA});
+    RosterShip &base = readyShip(longName, 4);
+    dockShips(ship, base);
+    ASSERT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Ilka Dorn"));
+    const std::string carrier = "UMmuTOrbital_Station_Number_Forty_Two_"; // cut after the blank
+    ASSERT_NE(nullptr, find(carrier));
+    EXPECT_EQ(38u, carrier.size());
+    EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(base));
+    EXPECT_EQ(1, base.roster.count);
+}
+
 TEST_F(Transfers, ACarrierWithANumberIsNotForTheShipOfTheNameWithout)
 {
     RosterShip &base = readyShip("Base", 4);
