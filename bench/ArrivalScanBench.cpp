@@ -1,0 +1,72 @@
+// The cost of a RUDERO's arrival scan, which walks every vessel of the simulation: one ship among
+// 10, 100 and 1000 walkers standing outside its airlock, with steps long enough for a scan each
+// step, and with short steps that scan only now and then.
+// Run from the built simulator's folder (sim/), where the modules are.
+#include <benchmark/benchmark.h>
+
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "host/Simulation.h"
+
+namespace
+{
+
+constexpr double SCAN_STEP = 0.3; // [s] just over the quarter second between two scans
+
+std::string simulatorFolder()
+{
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (n <= 0) return ".";
+    std::string p(path, (size_t)n);
+    size_t slash = p.rfind('/');
+    return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+// dt: SCAN_STEP for a scan every step, or a short step for the cost of a step without a scan.
+void stepsAmongWalkers(benchmark::State &state, double dt)
+{
+    const int walkers = (int)state.range(0);
+    static const std::string folder = simulatorFolder();
+    if (chdir(folder.c_str()) != 0) {
+        state.SkipWithError("cannot enter the simulator folder");
+        return;
+    }
+    host::Simulation sim(".");
+    sim.setCallLogging(false);
+    host::Result error;
+    if (!sim.createVessel("R1", "RUDERO", {"STATUS Orbiting Earth", "RPOS 0 0 0", "RVEL 0 0 0"}, &error)) {
+        state.SkipWithError(("RUDERO not created: " + error.message).c_str());
+        return;
+    }
+    for (int i = 0; i < walkers; i++) {
+        // Beside the ship, well away from its airlock box: every scan looks at each and takes none.
+        const std::string rpos = "RPOS " + std::to_string(50 + i) + " 0 0";
+        if (!sim.createVessel("UMmu_Walker" + std::to_string(i), "UMmu",
+                              {"STATUS Orbiting Earth", rpos, "RVEL 0 0 0"}, &error)) {
+            state.SkipWithError(("walker not created: " + error.message).c_str());
+            return;
+        }
+    }
+    for (auto _ : state)
+        sim.step(dt);
+    state.counters["walkers"] = walkers;
+}
+
+void stepWithScan(benchmark::State &state)
+{
+    stepsAmongWalkers(state, SCAN_STEP);
+}
+// A twentieth of the scan interval: a scan comes every thirteenth step or so.
+void stepMostlyWithoutScan(benchmark::State &state)
+{
+    stepsAmongWalkers(state, 0.02);
+}
+
+BENCHMARK(stepWithScan)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepMostlyWithoutScan)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
