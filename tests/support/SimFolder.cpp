@@ -42,6 +42,12 @@ SimFolder::SimFolder()
             fs::create_directories(dir / sub);
     }
     fs::create_directories(dir / "Config" / "Vessels");
+    // A run in sim/ itself (the demo) leaves the crew's exchange files behind: every test starts
+    // without them, as a fresh installation does.
+    for (const char *left : {"UMmutmp.cfg", "UMmutmpT.cfg"}) {
+        std::error_code ec;
+        fs::remove(dir / "Config" / left, ec);
+    }
     fs::current_path(dir);
 }
 
