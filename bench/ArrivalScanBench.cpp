@@ -4,8 +4,9 @@
 // Run from the built simulator's folder (sim/), where the modules are.
 #include <benchmark/benchmark.h>
 
+#include "SimulatorFolder.h"
+
 #include <string.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -16,25 +17,11 @@ namespace
 
 constexpr double SCAN_STEP = 0.3; // [s] just over the quarter second between two scans
 
-std::string simulatorFolder()
-{
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (n <= 0) return ".";
-    std::string p(path, (size_t)n);
-    size_t slash = p.rfind('/');
-    return slash == std::string::npos ? "." : p.substr(0, slash);
-}
-
 // dt: SCAN_STEP for a scan every step, or a short step for the cost of a step without a scan.
 void stepsAmongWalkers(benchmark::State &state, double dt)
 {
     const int walkers = (int)state.range(0);
-    static const std::string folder = simulatorFolder();
-    if (chdir(folder.c_str()) != 0) {
-        state.SkipWithError("cannot enter the simulator folder");
-        return;
-    }
+    if (!enterSimulatorFolder(state)) return;
     host::Simulation sim(".");
     sim.setCallLogging(false);
     host::Result error;

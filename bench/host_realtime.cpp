@@ -3,10 +3,11 @@
 // host only keeps books for. Run from the built simulator's folder (sim/), where the module is.
 #include <benchmark/benchmark.h>
 
+#include "SimulatorFolder.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "host/Simulation.h"
 #include "host/flight/FlightSession.h"
@@ -17,26 +18,11 @@ namespace
 
 constexpr double STEP = 0.05; // [s], the headless program's default
 
-// The folder of this executable: the simulator's folder it was built into.
-std::string simulatorFolder()
-{
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (n <= 0) return ".";
-    std::string p(path, (size_t)n);
-    size_t slash = p.rfind('/');
-    return slash == std::string::npos ? "." : p.substr(0, slash);
-}
-
 // vessels RUDEROs in level flight at 3000 m, 150 m/s, a kilometre apart, holding their attitude.
 void realtimeFactor(benchmark::State &state, bool flying)
 {
     const int vessels = (int)state.range(0);
-    static const std::string folder = simulatorFolder();
-    if (chdir(folder.c_str()) != 0) {
-        state.SkipWithError("cannot enter the simulator folder");
-        return;
-    }
+    if (!enterSimulatorFolder(state)) return;
     host::Simulation sim(".");
     sim.setCallLogging(false); // as the headless program runs
     std::unique_ptr<host::flight::FlightSession> session;
