@@ -193,6 +193,7 @@ void Simulation::clear()
     for (::Vessel *v : m.live)
         v->deleted = true;
     m.live.clear();
+    m.liveHandles.clear();
     m.focus = nullptr;
     m.hasInputBox = false;
     int depth = m.callbackDepth;
@@ -241,6 +242,7 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
     ::Vessel *v = m.records.back().get();
     v->module = module;
     m.live.push_back(v); // found by name from its own start-up on
+    m.liveHandles.insert(v);
 
     ::Vessel *result = nullptr;
     {
@@ -253,6 +255,7 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             v->callbacks = nullptr;
             v->module = nullptr;
             m.live.erase(std::find(m.live.begin(), m.live.end(), v));
+            m.liveHandles.erase(v);
             if (error)
                 *error = Result::failure("module " + module->name + " made no vessel for \"" + name + "\"");
             return nullptr; // the scope's end removes the record; there is nothing to hand to ovcExit
@@ -342,6 +345,7 @@ bool Simulation::deleteVessel(::Vessel *v, ::Vessel *newFocus)
     if (!v || it == m.live.end()) return false;
     v->deleted = true;
     m.live.erase(it);
+    m.liveHandles.erase(v);
     m.events.push_back(SimEvent{SimEvent::DELETED, v->name, m.simt});
     // Nobody may be left pointing at it.
     for (auto &r : m.records) {
@@ -374,10 +378,8 @@ bool Simulation::deleteVessel(::Vessel *v, ::Vessel *newFocus)
 
 ::Vessel *Simulation::vesselFromHandle(const void *handle) const
 {
-    if (!handle) return nullptr;
-    for (::Vessel *v : impl_->live)
-        if (v == handle) return v;
-    return nullptr;
+    if (!handle || !impl_->liveHandles.count(handle)) return nullptr;
+    return static_cast<::Vessel *>(const_cast<void *>(handle));
 }
 
 const std::vector<::Vessel *> &Simulation::vessels() const

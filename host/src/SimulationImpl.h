@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ struct Simulation::Impl {
     std::string folder;
     std::vector<std::unique_ptr<::Vessel>> records; // every record not yet destroyed
     std::vector<::Vessel *> live;                   // in the simulation, creation order
+    std::unordered_set<const void *> liveHandles;   // the same, for handle checks in constant time
     ::Vessel *focus = nullptr;
     std::vector<std::unique_ptr<Module>> modules;
     std::vector<HINSTANCE> initLibCalls;
