@@ -46,7 +46,7 @@ count_results() {
     echo "$((total - failed - skipped)) $failed $skipped"
 }
 
-# The demo: the scenario and script the headless program runs, from inside sim/, and the
-# scenario it saves at the end.
-DEMO_ARGS="--script scripts/demo.txt Scenarios/Demo.scn"
+# The demo: the scenario and script the headless program runs, from inside sim/, with the sound
+# add-on's stand-in active, and the scenario it saves at the end.
+DEMO_ARGS="--addon OrbiterSound --script scripts/demo.txt Scenarios/Demo.scn"
 DEMO_SAVED=Scenarios/Demo.out.scn

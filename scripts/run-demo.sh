@@ -11,7 +11,7 @@ mkdir -p build
 "$ROOT/scripts/install-deps.sh" --native-only
 configure_and_build release
 cd build/release/sim
-echo "== ./orbiter-headless --addon OrbiterSound $DEMO_ARGS   (in build/release/sim)"
-./orbiter-headless --addon OrbiterSound $DEMO_ARGS
+echo "== ./orbiter-headless $DEMO_ARGS   (in build/release/sim)"
+./orbiter-headless $DEMO_ARGS
 echo
 exec "$ROOT/scripts/run-flight-demo.sh"
