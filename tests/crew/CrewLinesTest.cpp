@@ -16,17 +16,8 @@ namespace
 using crewtest::CrewFixture;
 using crewtest::RosterShip;
 
-class CrewLinesTest : public CrewFixture
+class CrewLinesTest : public crewtest::ReadyShipFixture
 {
-protected:
-    void SetUp() override
-    {
-        CrewFixture::SetUp();
-        ship = &newShip("Ship");
-        makeReady(*ship, 8);
-    }
-    CrewRoster &roster() { return ship->roster; }
-    RosterShip *ship = nullptr;
 };
 
 struct ReadCase {

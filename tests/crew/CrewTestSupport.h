@@ -77,4 +77,18 @@ protected:
     std::vector<std::unique_ptr<RosterShip>> ships; // destroyed before the simulation
 };
 
+// One ready ship of eight seats, named "Ship".
+class ReadyShipFixture : public CrewFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrewFixture::SetUp();
+        ship = &newShip("Ship");
+        makeReady(*ship, 8);
+    }
+    CrewRoster &roster() { return ship->roster; }
+    RosterShip *ship = nullptr;
+};
+
 } // namespace crewtest

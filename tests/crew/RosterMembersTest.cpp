@@ -13,17 +13,8 @@ namespace
 using crewtest::CrewFixture;
 using crewtest::RosterShip;
 
-class RosterMembersTest : public CrewFixture
+class RosterMembersTest : public crewtest::ReadyShipFixture
 {
-protected:
-    void SetUp() override
-    {
-        CrewFixture::SetUp();
-        ship = &newShip("Ship");
-        makeReady(*ship, 8);
-    }
-    CrewRoster &roster() { return ship->roster; }
-    RosterShip *ship = nullptr;
 };
 
 struct StoredPerson {
