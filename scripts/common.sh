@@ -16,6 +16,16 @@ configure_and_build() {
     cmake --build --preset "$preset" -j "$JOBS"
 }
 
+# enter_release_sim: installs the native packages, builds build/release and enters its sim/ folder,
+# where the demos run.
+enter_release_sim() {
+    cd "$ROOT"
+    mkdir -p build
+    "$ROOT/scripts/install-deps.sh" --native-only
+    configure_and_build release
+    cd "$ROOT/build/release/sim"
+}
+
 # run_tests <preset>: runs the preset's CTest suite, its output also in build/<preset>.ctest.log.
 run_tests() {
     local preset=$1

@@ -5,12 +5,7 @@
 # draws its plots (scripts/run-flight-demo.sh tells where they go).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-cd "$ROOT"
-mkdir -p build
-
-"$ROOT/scripts/install-deps.sh" --native-only
-configure_and_build release
-cd build/release/sim
+enter_release_sim
 echo "== ./orbiter-headless $DEMO_ARGS   (in build/release/sim)"
 ./orbiter-headless $DEMO_ARGS
 echo

@@ -5,12 +5,7 @@
 # time, and the ground track) to FlightDemo-profile.png and FlightDemo-track.png beside it.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-cd "$ROOT"
-mkdir -p build
-
-"$ROOT/scripts/install-deps.sh" --native-only
-configure_and_build release
-cd build/release/sim
+enter_release_sim
 echo "== ./orbiter-headless --script 'scripts\\flight-demo.txt' FlightDemo   (in build/release/sim)"
 ./orbiter-headless --script 'scripts\flight-demo.txt' FlightDemo
 /usr/bin/python3 "$ROOT/scripts/plot/flight_plots.py" FlightDemo.csv
