@@ -69,13 +69,18 @@ int CrewLink::defineAirlockAttachment(int open, float xmin, float xmax, float ym
     return 1;
 }
 
+void CrewLink::writeAirlockPoint() const
+{
+    VECTOR3 pos, dir, rot;
+    airlockVectors(pos, dir, rot);
+    shipInterface->SetAttachmentParams(airlockAttachment, pos, dir, rot);
+}
+
 int CrewLink::publishFreeSeats(int seats)
 {
     if (!airlockAttachment || !shipInterface) return -1;
     freeSeats = seats;
-    VECTOR3 pos, dir, rot;
-    airlockVectors(pos, dir, rot);
-    shipInterface->SetAttachmentParams(airlockAttachment, pos, dir, rot);
+    writeAirlockPoint();
     return 1;
 }
 
@@ -83,9 +88,7 @@ int CrewLink::publishAuxValue(int value)
 {
     if (!airlockAttachment || !shipInterface) return -1;
     airlockAuxValue = value;
-    VECTOR3 pos, dir, rot;
-    airlockVectors(pos, dir, rot);
-    shipInterface->SetAttachmentParams(airlockAttachment, pos, dir, rot);
+    writeAirlockPoint();
     return 1;
 }
 

@@ -67,6 +67,7 @@ struct CrewLink {
 
 private:
     void airlockVectors(VECTOR3 &pos, VECTOR3 &dir, VECTOR3 &rot) const;
+    void writeAirlockPoint() const; // the stored airlock values onto the existing point
 };
 
 // Module-wide: one entry per vessel that holds a crew link.

@@ -23,6 +23,10 @@ struct Person {
     const char *functionCode;
 };
 
+// Two people the departure and transfer tests send on their way.
+const Person ILKA = {"Ilka Dorn", 35, 70, 60, "Capt"};
+const Person BOB = {"Bob", 30, 66, 80, ""};
+
 // The simulator folder's name of an exchange file ("config\\UMmutmp.cfg" lives in Config/).
 const char EXCHANGE_PATH[] = "Config/UMmutmp.cfg";
 const char TRANSFER_PATH[] = "Config/UMmutmpT.cfg";

@@ -19,8 +19,8 @@ using crewtest::Person;
 using crewtest::RosterShip;
 using crewtest::textAt;
 
-const Person ILKA = {"Ilka Dorn", 35, 70, 60, "Capt"};
-const Person BOB = {"Bob", 30, 66, 80, ""};
+using crewtest::BOB;
+using crewtest::ILKA;
 
 class Departures : public DepartureFixture
 {

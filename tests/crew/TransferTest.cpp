@@ -17,8 +17,8 @@ using crewtest::RosterShip;
 using crewtest::textAt;
 using crewtest::TRANSFER_PATH;
 
-const Person ILKA = {"Ilka Dorn", 35, 70, 60, "Capt"};
-const Person BOB = {"Bob", 30, 66, 80, ""};
+using crewtest::BOB;
+using crewtest::ILKA;
 
 class Transfers : public DepartureFixture
 {
