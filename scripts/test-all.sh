@@ -11,6 +11,8 @@ mkdir -p build
 "$ROOT/scripts/install-deps.sh" || exit 1
 
 failures=0
+format=ok
+"$ROOT/scripts/check-format.sh" || { format=failed; failures=$((failures + 1)); }
 native=ok
 configure_and_build debug && run_tests debug || { native=failed; failures=$((failures + 1)); }
 release=ok
@@ -32,6 +34,7 @@ read -r release_passed release_failed release_skipped < <(count_results release)
 read -r windows_passed windows_failed windows_skipped < <(count_results win32)
 echo
 echo "== summary"
+echo "format check: $format"
 echo "native debug ($native): $(closing_line debug)"
 echo "native release ($release): $(closing_line release)"
 echo "win32 under Wine ($windows): $(closing_line win32)"

@@ -77,8 +77,8 @@ public:
     int32_t selectedCrewSlot;
     HudMessage hudMessage;
     AddCrewDialog addCrewDialog{}; // idle until key M
-    int32_t cockpitViewIndex; // 0 front seat, 1 rear seat
-    int32_t soundId = -1;     // id with the sound add-on, set in clbkPostCreation; -1: no sound
+    int32_t cockpitViewIndex;      // 0 front seat, 1 rear seat
+    int32_t soundId = -1;          // id with the sound add-on, set in clbkPostCreation; -1: no sound
     UINT animThrottle, animGear, animCanopy2, animCanopy1, animAileronRight, animAileronLeft, animElevator,
         animRudder, animGearLever, animStickRoll, animStickPitch, animAirbrake, animPedalA, animPedalB;
 

@@ -42,7 +42,7 @@ BOOL WINAPI DllMain(HINSTANCE hModule, DWORD reason, LPVOID)
     return TRUE;
 }
 
-#else  // Linux: the loader's constructor and destructor take the place of DllMain.
+#else // Linux: the loader's constructor and destructor take the place of DllMain.
 
 #include <dlfcn.h>
 

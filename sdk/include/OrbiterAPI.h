@@ -16,16 +16,16 @@
 // ----------------------------------------------------------------------------
 // Constants
 const double PI = 3.14159265358979323846;   // pi
-const double PI05 = 1.57079632679489661923;  // pi/2
-const double PI2 = 6.28318530717958647693;   // 2 pi
-const double RAD = PI / 180.0;               // degrees to radians
-const double DEG = 180.0 / PI;               // radians to degrees
-const double C0 = 299792458.0;               // speed of light [m/s]
-const double AU = 149597870993.0;            // astronomical unit [m]
-const double GGRAV = 6.67259e-11;            // gravitational constant [m^3 kg^-1 s^-2]
-const double G = 9.81;                       // gravitational acceleration at sea level [m/s^2]
-const double ATMP = 101.4e3;                 // atmospheric pressure at sea level [Pa]
-const double ATMD = 1.293;                   // atmospheric density at sea level [kg/m^3]
+const double PI05 = 1.57079632679489661923; // pi/2
+const double PI2 = 6.28318530717958647693;  // 2 pi
+const double RAD = PI / 180.0;              // degrees to radians
+const double DEG = 180.0 / PI;              // radians to degrees
+const double C0 = 299792458.0;              // speed of light [m/s]
+const double AU = 149597870993.0;           // astronomical unit [m]
+const double GGRAV = 6.67259e-11;           // gravitational constant [m^3 kg^-1 s^-2]
+const double G = 9.81;                      // gravitational acceleration at sea level [m/s^2]
+const double ATMP = 101.4e3;                // atmospheric pressure at sea level [Pa]
+const double ATMD = 1.293;                  // atmospheric density at sea level [kg/m^3]
 
 // ----------------------------------------------------------------------------
 // Handles
@@ -55,7 +55,7 @@ typedef union {
 } VECTOR3;
 
 typedef union {
-    double data[9];  // row-major
+    double data[9]; // row-major
     struct {
         double m11, m12, m13, m21, m22, m23, m31, m32, m33;
     };
@@ -74,28 +74,72 @@ inline MATRIX3 _M(double m11, double m12, double m13, double m21, double m22, do
                   double m32, double m33)
 {
     MATRIX3 m;
+    // clang-format off
     m.m11 = m11; m.m12 = m12; m.m13 = m13;
     m.m21 = m21; m.m22 = m22; m.m23 = m23;
     m.m31 = m31; m.m32 = m32; m.m33 = m33;
+    // clang-format on
     return m;
 }
 
-inline VECTOR3 operator+(const VECTOR3 &a, const VECTOR3 &b) { return _V(a.x + b.x, a.y + b.y, a.z + b.z); }
-inline VECTOR3 operator-(const VECTOR3 &a, const VECTOR3 &b) { return _V(a.x - b.x, a.y - b.y, a.z - b.z); }
-inline VECTOR3 operator-(const VECTOR3 &a) { return _V(-a.x, -a.y, -a.z); }
-inline VECTOR3 operator*(const VECTOR3 &a, double f) { return _V(a.x * f, a.y * f, a.z * f); }
-inline VECTOR3 operator/(const VECTOR3 &a, double f) { return _V(a.x / f, a.y / f, a.z / f); }
-inline VECTOR3 &operator+=(VECTOR3 &a, const VECTOR3 &b) { a.x += b.x; a.y += b.y; a.z += b.z; return a; }
-inline VECTOR3 &operator-=(VECTOR3 &a, const VECTOR3 &b) { a.x -= b.x; a.y -= b.y; a.z -= b.z; return a; }
-inline VECTOR3 &operator*=(VECTOR3 &a, double f) { a.x *= f; a.y *= f; a.z *= f; return a; }
+inline VECTOR3 operator+(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return _V(a.x + b.x, a.y + b.y, a.z + b.z);
+}
+inline VECTOR3 operator-(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return _V(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+inline VECTOR3 operator-(const VECTOR3 &a)
+{
+    return _V(-a.x, -a.y, -a.z);
+}
+inline VECTOR3 operator*(const VECTOR3 &a, double f)
+{
+    return _V(a.x * f, a.y * f, a.z * f);
+}
+inline VECTOR3 operator/(const VECTOR3 &a, double f)
+{
+    return _V(a.x / f, a.y / f, a.z / f);
+}
+inline VECTOR3 &operator+=(VECTOR3 &a, const VECTOR3 &b)
+{
+    a.x += b.x;
+    a.y += b.y;
+    a.z += b.z;
+    return a;
+}
+inline VECTOR3 &operator-=(VECTOR3 &a, const VECTOR3 &b)
+{
+    a.x -= b.x;
+    a.y -= b.y;
+    a.z -= b.z;
+    return a;
+}
+inline VECTOR3 &operator*=(VECTOR3 &a, double f)
+{
+    a.x *= f;
+    a.y *= f;
+    a.z *= f;
+    return a;
+}
 
-inline double dotp(const VECTOR3 &a, const VECTOR3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline double dotp(const VECTOR3 &a, const VECTOR3 &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline VECTOR3 crossp(const VECTOR3 &a, const VECTOR3 &b)
 {
     return _V(a.y * b.z - b.y * a.z, a.z * b.x - b.z * a.x, a.x * b.y - b.x * a.y);
 }
-inline double length(const VECTOR3 &a) { return sqrt(dotp(a, a)); }
-inline VECTOR3 unit(const VECTOR3 &a) { return a / length(a); }
+inline double length(const VECTOR3 &a)
+{
+    return sqrt(dotp(a, a));
+}
+inline VECTOR3 unit(const VECTOR3 &a)
+{
+    return a / length(a);
+}
 
 // Matrix times vector.
 inline VECTOR3 mul(const MATRIX3 &m, const VECTOR3 &a)
@@ -122,18 +166,18 @@ inline MATRIX3 mul(const MATRIX3 &a, const MATRIX3 &b)
 // ----------------------------------------------------------------------------
 // Vessel status, as the simulator hands it to oapiCreateVessel and GetStatus
 typedef struct {
-    VECTOR3 rpos;       // position relative to rbody [m]
-    VECTOR3 rvel;       // velocity relative to rbody [m/s]
-    VECTOR3 vrot;       // angular velocity [rad/s]; landed: vrot.x is the altitude of the centre of gravity
-    VECTOR3 arot;       // orientation (Euler angles) [rad]
-    double fuel;        // fuel level, 0 to 1
-    double eng_main;    // main engine level
-    double eng_hovr;    // hover engine level
-    OBJHANDLE rbody;    // reference body
-    OBJHANDLE base;     // surface base when landed
-    int port;           // base landing pad
-    int status;         // 0 in flight, 1 landed
-    VECTOR3 vdata[10];  // vdata[0] landed: longitude, latitude, heading [rad]
+    VECTOR3 rpos;      // position relative to rbody [m]
+    VECTOR3 rvel;      // velocity relative to rbody [m/s]
+    VECTOR3 vrot;      // angular velocity [rad/s]; landed: vrot.x is the altitude of the centre of gravity
+    VECTOR3 arot;      // orientation (Euler angles) [rad]
+    double fuel;       // fuel level, 0 to 1
+    double eng_main;   // main engine level
+    double eng_hovr;   // hover engine level
+    OBJHANDLE rbody;   // reference body
+    OBJHANDLE base;    // surface base when landed
+    int port;          // base landing pad
+    int status;        // 0 in flight, 1 landed
+    VECTOR3 vdata[10]; // vdata[0] landed: longitude, latitude, heading [rad]
     double fdata[10];
     DWORD flag[10];
 } VESSELSTATUS;
@@ -158,19 +202,19 @@ typedef struct {
 
 typedef struct {
     DWORD flags;
-    double srcsize;      // particle size at creation [m]
-    double srcrate;      // particles created per second
-    double v0;           // emission velocity [m/s]
-    double srcspread;    // velocity spread
-    double lifetime;     // particle lifetime [s]
-    double growthrate;   // particle growth [m/s]
-    double atmslowdown;  // slowdown in atmosphere
+    double srcsize;     // particle size at creation [m]
+    double srcrate;     // particles created per second
+    double v0;          // emission velocity [m/s]
+    double srcspread;   // velocity spread
+    double lifetime;    // particle lifetime [s]
+    double growthrate;  // particle growth [m/s]
+    double atmslowdown; // slowdown in atmosphere
     enum LTYPE { EMISSIVE, DIFFUSE } ltype;
     enum LEVELMAP { LVL_FLAT, LVL_LIN, LVL_SQRT, LVL_PLIN, LVL_PSQRT } levelmap;
     double lmin, lmax;
     enum ATMSMAP { ATM_FLAT, ATM_PLIN, ATM_PLOG } atmsmap;
     double amin, amax;
-    SURFHANDLE tex;      // particle texture; 0 for the default
+    SURFHANDLE tex; // particle texture; 0 for the default
 } PARTICLESTREAMSPEC;
 
 // ----------------------------------------------------------------------------
@@ -183,7 +227,7 @@ typedef struct {
 } HUDPAINTSPEC;
 
 typedef struct {
-    DWORD nmesh, ngroup;  // mesh and group that show the MFD
+    DWORD nmesh, ngroup; // mesh and group that show the MFD
 } VCMFDSPEC;
 
 #define MFD_LEFT 0
@@ -242,7 +286,8 @@ typedef void (*AirfoilCoeffFuncEx)(VESSEL *v, double aoa, double M, double Re, v
 // ----------------------------------------------------------------------------
 // Animation transforms. The simulator keeps a reference to each one for as long as
 // the animation that uses it exists.
-class MGROUP_TRANSFORM {
+class MGROUP_TRANSFORM
+{
 public:
     enum TYPE { NULLTRANSFORM, ROTATE, TRANSLATE, SCALE };
     MGROUP_TRANSFORM() : mesh(0), grp(0), ngrp(0) {}
@@ -254,7 +299,8 @@ public:
     UINT ngrp;
 };
 
-class MGROUP_ROTATE : public MGROUP_TRANSFORM {
+class MGROUP_ROTATE : public MGROUP_TRANSFORM
+{
 public:
     MGROUP_ROTATE(UINT _mesh, UINT *_grp, UINT _ngrp, const VECTOR3 &_ref, const VECTOR3 &_axis, float _angle)
         : MGROUP_TRANSFORM(_mesh, _grp, _ngrp), ref(_ref), axis(_axis), angle(_angle)
@@ -266,7 +312,8 @@ public:
     float angle;
 };
 
-class MGROUP_TRANSLATE : public MGROUP_TRANSFORM {
+class MGROUP_TRANSLATE : public MGROUP_TRANSFORM
+{
 public:
     MGROUP_TRANSLATE(UINT _mesh, UINT *_grp, UINT _ngrp, const VECTOR3 &_shift)
         : MGROUP_TRANSFORM(_mesh, _grp, _ngrp), shift(_shift)
@@ -387,4 +434,4 @@ OAPIFUNC void oapiCameraSetCockpitDir(double polar, double azimuth, bool transit
 OAPIFUNC void oapiVCSetNeighbours(int left, int right, int top, int bottom);
 OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *spec);
 
-#endif  // !__ORBITERAPI_H
+#endif // !__ORBITERAPI_H

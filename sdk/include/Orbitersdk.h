@@ -13,8 +13,14 @@
 
 #ifdef ORBITER_MODULE
 void orbiterGlueAnchor();
-void orbiterGlueLink() { orbiterGlueAnchor(); }
-DLLCLBK char *ModuleDate() { return (char *)__DATE__; }
+void orbiterGlueLink()
+{
+    orbiterGlueAnchor();
+}
+DLLCLBK char *ModuleDate()
+{
+    return (char *)__DATE__;
+}
 #endif
 
-#endif  // !__ORBITERSDK_H
+#endif // !__ORBITERSDK_H

@@ -7,7 +7,8 @@
 // The simulator-side interface of one vessel. A module derives its vessel class from
 // VESSEL2 and calls these members on itself. VESSEL has no virtual destructor: a module
 // deletes its objects through a pointer to its own class.
-class OAPIFUNC VESSEL {
+class OAPIFUNC VESSEL
+{
     friend class VESSEL2;
 
 public:
@@ -60,14 +61,17 @@ public:
     void SetMeshVisibilityMode(UINT idx, WORD mode) const;
 
     // Propellant and thrusters
-    PROPELLANT_HANDLE CreatePropellantResource(double maxmass, double mass = -1.0, double efficiency = 1.0) const;
+    PROPELLANT_HANDLE CreatePropellantResource(double maxmass, double mass = -1.0,
+                                               double efficiency = 1.0) const;
     double GetPropellantMass(PROPELLANT_HANDLE ph) const;
     double GetPropellantMaxMass(PROPELLANT_HANDLE ph) const;
-    THRUSTER_HANDLE CreateThruster(const VECTOR3 &pos, const VECTOR3 &dir, double maxth0, PROPELLANT_HANDLE hp = NULL,
-                                   double isp0 = 0.0, double isp_ref = 0.0, double p_ref = 101.4e3) const;
+    THRUSTER_HANDLE CreateThruster(const VECTOR3 &pos, const VECTOR3 &dir, double maxth0,
+                                   PROPELLANT_HANDLE hp = NULL, double isp0 = 0.0, double isp_ref = 0.0,
+                                   double p_ref = 101.4e3) const;
     UINT AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, SURFHANDLE tex = 0) const;
     PSTREAM_HANDLE AddExhaustStream(THRUSTER_HANDLE th, PARTICLESTREAMSPEC *pss = 0) const;
-    PSTREAM_HANDLE AddExhaustStream(THRUSTER_HANDLE th, const VECTOR3 &pos, PARTICLESTREAMSPEC *pss = 0) const;
+    PSTREAM_HANDLE AddExhaustStream(THRUSTER_HANDLE th, const VECTOR3 &pos,
+                                    PARTICLESTREAMSPEC *pss = 0) const;
     THGROUP_HANDLE CreateThrusterGroup(THRUSTER_HANDLE *th, int nth, THGROUP_TYPE thgt) const;
     double GetThrusterLevel(THRUSTER_HANDLE th) const;
     void SetThrusterLevel(THRUSTER_HANDLE th, double level) const;
@@ -77,7 +81,8 @@ public:
 
     // Animations
     UINT CreateAnimation(double initial_state) const;
-    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(UINT anim, double state0, double state1, MGROUP_TRANSFORM *trans,
+    ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(UINT anim, double state0, double state1,
+                                                    MGROUP_TRANSFORM *trans,
                                                     ANIMATIONCOMPONENT_HANDLE parent = NULL) const;
     bool SetAnimation(UINT anim, double state) const;
     double GetAnimation(UINT anim) const;
@@ -90,8 +95,8 @@ public:
     UINT DockCount() const;
     DOCKHANDLE GetDockHandle(UINT n) const;
     OBJHANDLE GetDockStatus(DOCKHANDLE hDock) const;
-    ATTACHMENTHANDLE CreateAttachment(bool toparent, const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot,
-                                      const char *id, bool loose = false) const;
+    ATTACHMENTHANDLE CreateAttachment(bool toparent, const VECTOR3 &pos, const VECTOR3 &dir,
+                                      const VECTOR3 &rot, const char *id, bool loose = false) const;
     DWORD AttachmentCount(bool toparent) const;
     ATTACHMENTHANDLE GetAttachmentHandle(bool toparent, DWORD i) const;
     const char *GetAttachmentId(ATTACHMENTHANDLE attachment) const;
@@ -109,13 +114,14 @@ public:
     void GetGlobalPos(VECTOR3 &pos) const;
 
 private:
-    class Vessel *vessel;  // the simulator's own record of this vessel
+    class Vessel *vessel; // the simulator's own record of this vessel
     short flightmodel;
-    short version;         // 0 for VESSEL, 1 for VESSEL2
+    short version; // 0 for VESSEL, 1 for VESSEL2
 };
 
 // The callback interface: the simulator calls these members of every vessel it drives.
-class OAPIFUNC VESSEL2 : public VESSEL {
+class OAPIFUNC VESSEL2 : public VESSEL
+{
 public:
     VESSEL2(OBJHANDLE hVessel, int fmodel = 1);
 
@@ -149,4 +155,4 @@ public:
     virtual bool clbkVCRedrawEvent(int id, int event, SURFHANDLE surf);
 };
 
-#endif  // !__VESSELAPI_H
+#endif // !__VESSELAPI_H

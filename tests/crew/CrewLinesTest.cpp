@@ -133,9 +133,9 @@ TEST_F(CrewLinesTest, LinesBeyondTheSeatsAreNotTaken)
 
 TEST_F(CrewLinesTest, RefusedLinesStayInTheScenario)
 {
-    EXPECT_EQ(0, roster().loadCrewLine("UMMUCREW Capt-Ilka_Dorn-35-0-60"));  // pulse 0
+    EXPECT_EQ(0, roster().loadCrewLine("UMMUCREW Capt-Ilka_Dorn-35-0-60")); // pulse 0
     EXPECT_EQ(1, roster().loadCrewLine("UMMUCREW Doc-Aya_Lenz-29-64-58"));
-    EXPECT_EQ(0, roster().loadCrewLine("UMMUCREW Capt--35-70-60"));  // no name
+    EXPECT_EQ(0, roster().loadCrewLine("UMMUCREW Capt--35-70-60")); // no name
     EXPECT_EQ(1, roster().count);
     EXPECT_EQ((std::vector<std::string>{"UMMUCREW Doc-Aya_Lenz-29-64-58", "UMMUCREW Capt-Ilka_Dorn-35-0-60",
                                         "UMMUCREW Capt--35-70-60"}),

@@ -46,8 +46,10 @@ void nextCockpitView(RUDERO &v)
 }
 
 constexpr KeyCommand KEY_COMMANDS[] = {
-    {OAPI_KEY_G, Modifiers::ANY, toggleGear, 0},       {OAPI_KEY_K, Modifiers::ANY, toggleFrontCanopy, 0},
-    {OAPI_KEY_J, Modifiers::ANY, toggleRearCanopy, 0}, {OAPI_KEY_B, Modifiers::ANY, toggleAirbrake, 0},
+    {OAPI_KEY_G, Modifiers::ANY, toggleGear, 0},
+    {OAPI_KEY_K, Modifiers::ANY, toggleFrontCanopy, 0},
+    {OAPI_KEY_J, Modifiers::ANY, toggleRearCanopy, 0},
+    {OAPI_KEY_B, Modifiers::ANY, toggleAirbrake, 0},
     {OAPI_KEY_V, Modifiers::ANY, nextCockpitView, 1},
     // Crew keys, and D for the crew airlock
     {OAPI_KEY_E, Modifiers::NO_SHIFT_CTRL, evaOrTransferKey, 1},

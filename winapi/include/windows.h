@@ -1,7 +1,8 @@
 // windows.h for Linux builds: the Windows types and calls the modules and the host use,
 // with Windows meaning. The calls are implemented by the headless host (winapi/src).
 // File names given to fopen and remove by a module are routed through the same rules
-// (see winapi/src/module_files.cpp, linked into every module), so a module's source is the same on both platforms.
+// (see winapi/src/module_files.cpp, linked into every module), so a module's source is the same on both
+// platforms.
 #ifndef WINAPI_LINUX_WINDOWS_H
 #define WINAPI_LINUX_WINDOWS_H
 
@@ -92,4 +93,4 @@ __declspec(dllimport) BOOL FindClose(HANDLE find);
 #define FindNextFile FindNextFileA
 #define GetClassName GetClassNameA
 
-#endif  // WINAPI_LINUX_WINDOWS_H
+#endif // WINAPI_LINUX_WINDOWS_H
