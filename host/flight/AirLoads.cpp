@@ -138,9 +138,10 @@ void addDragElements(::Vessel &v, const BodyState &s, const VECTOR3 &velBody, co
     }
 }
 
-// Drag of the body, along the flow. Its drag area mixes the three axes' drag coefficients and cross
-// sections by how much of the flow comes along each axis: all from the nose gives cw(z+) times the
-// z cross section, all from below cw(y) times the y cross section.
+// Drag of the body, along the flow, for a vessel that defines no airfoil: one with airfoils carries
+// its whole drag in them, its control surfaces and its drag elements. Its drag area mixes the three axes'
+// drag coefficients and cross sections by how much of the flow comes along each axis: all from the nose gives
+// cw(z+) times the z cross section, all from below cw(y) times the y cross section.
 void addBodyDrag(const ::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air,
                  Loads &loads)
 {
@@ -177,7 +178,7 @@ void addAirLoads(::Vessel &v, const BodyState &s, const AirState &air, Loads &lo
     addAirfoils(v, s, velBody, air, loads);
     addControlSurfaces(v, s, velBody, air, loads);
     addDragElements(v, s, velBody, air, loads);
-    addBodyDrag(v, s, velBody, air, loads);
+    if (v.airfoils.empty()) addBodyDrag(v, s, velBody, air, loads);
     addRotationalDrag(v, s, velBody, air, loads);
 }
 

@@ -1,6 +1,6 @@
 // AirLoads.h: the aerodynamic forces and moments on a vessel, from what its module registered:
-// airfoils through their coefficient functions, control surfaces, drag elements, body drag and
-// rotational drag.
+// airfoils through their coefficient functions, control surfaces, drag elements, rotational drag,
+// and body drag for a vessel without airfoils.
 #ifndef HOST_FLIGHT_AIRLOADS_H
 #define HOST_FLIGHT_AIRLOADS_H
 
@@ -30,7 +30,8 @@ PlaneFlow planeFlow(AIRFOIL_ORIENTATION orientation, const VECTOR3 &pointVelocit
 double angleOfAttack(const VECTOR3 &velocityBody);
 double sideslip(const VECTOR3 &velocityBody);
 
-// Adds every aerodynamic load at state s in air a. Calls the module's coefficient functions.
+// Adds every aerodynamic load at state s in air a. Calls the module's coefficient functions. The
+// body drag (cw, cross sections) counts only for a vessel that defines no airfoil.
 void addAirLoads(::Vessel &v, const BodyState &s, const AirState &a, Loads &loads);
 
 // Which way a control surface pushes at a positive level: +1 along the lift direction of its plane

@@ -1,8 +1,10 @@
 // In the air: lift equal to weight at the angle of attack the wing table gives, and the attitude
 // inputs moving the control surfaces and turning the aircraft the way the pilot means.
+#include <algorithm>
 #include <cmath>
 
 #include "FlightTest.h"
+#include "host/flight/AirLoads.h"
 
 using namespace flighttest;
 using host::flight::AttitudeAxis;
@@ -142,6 +144,45 @@ TEST_F(Airborne, TrimMovesTheTrimSurfaceAndPitchesUp)
         if (cs.type == AIRCTRL_ELEVATORTRIM) {
             EXPECT_EQ(cs.level, 1.0);
         }
+}
+
+// The body drag (cw, cross sections) is the drag model of a vessel without airfoils; a vessel with
+// airfoils carries its drag in them, its control surfaces and its drag elements.
+host::flight::Loads airLoads(::Vessel &v)
+{
+    const host::flight::BodyState s{v.state.rpos, v.state.rvel, v.state.rotation, v.state.vrot};
+    host::flight::Loads loads;
+    host::flight::addAirLoads(v, s, host::flight::airAt(host::flight::altitudeOf(s.pos)), loads);
+    return loads;
+}
+
+TEST_F(Airborne, BodyDragActsOnlyOnAVesselWithoutAirfoils)
+{
+    const double alt = 3000, speed = 180, rho = host::flight::airAt(alt).density;
+    ::Vessel &rudero = levelFlight(alt, speed, 0);
+    ASSERT_FALSE(rudero.airfoils.empty());
+    ASSERT_GT(rudero.cw[0] * rudero.crossSections.z, 0); // it sets body drag all the same
+    const host::flight::Loads withCw = airLoads(rudero);
+    for (double &cw : rudero.cw)
+        cw *= 10;
+    const host::flight::Loads tenfold = airLoads(rudero);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(tenfold.force.data[i], withCw.force.data[i]) << "force axis " << i;
+        EXPECT_EQ(tenfold.torque.data[i], withCw.torque.data[i]) << "torque axis " << i;
+    }
+
+    host::Result error;
+    ::Vessel *walker = sim.createVessel("W", "UMmu", flyingLines(alt, speed, 0, false), &error);
+    ASSERT_NE(walker, nullptr) << error.message;
+    ASSERT_TRUE(walker->airfoils.empty());
+    const double cw[4] = {0.5, 0.8, 1.0, 1.2};
+    std::copy(cw, cw + 4, walker->cw);
+    walker->crossSections = _V(2, 3, 4);
+    // Flying nose first: all of the flow meets the z cross section with cw(z+).
+    const host::flight::Loads body = airLoads(*walker);
+    EXPECT_NEAR(body.force.z, -0.5 * rho * speed * speed * 0.5 * 4, 1e-6);
+    EXPECT_NEAR(body.force.x, 0.0, 1e-6);
+    EXPECT_NEAR(body.force.y, 0.0, 1e-6);
 }
 
 } // namespace
