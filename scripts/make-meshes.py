@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the RUDERO's placeholder meshes into data/Meshes: a small box per mesh group.
+"""Writes the RUDERO's placeholder meshes into data/vessel/Meshes: a small box per mesh group.
 
 The animations move groups of the exterior mesh by number, and the virtual cockpit shows its
 right MFD on group 63 of the cockpit mesh, so both meshes carry every group number up to the
@@ -47,7 +47,7 @@ def mesh(groups, place):
     return "\n".join(out) + "\n"
 
 
-here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Meshes")
+here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "vessel", "Meshes")
 exterior = mesh(69, lambda g: PLACES.get(g, (0, 0, 6.0 - 0.25 * g)))
 cockpit = mesh(64, lambda g: (0, 0.2, 5.0 + 0.02 * g))
 with open(os.path.join(here, "AZORVA1.msh"), "w") as f:
