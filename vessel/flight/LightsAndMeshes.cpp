@@ -1,4 +1,4 @@
-// Class set-up, first half of the propulsion side: beacons, meshes and propellant.
+// Class set-up, the lights and looks: beacons and meshes.
 #include "PropulsionTable.h"
 
 void RUDERO::defineLightsAndMeshes()
