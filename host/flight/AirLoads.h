@@ -32,7 +32,7 @@ double sideslip(const VECTOR3 &velocityBody);
 
 // Adds every aerodynamic load at state s in air a. Calls the module's coefficient functions. The
 // body drag (cw, cross sections) counts only for a vessel that defines no airfoil.
-void addAirLoads(::Vessel &v, const BodyState &s, const AirState &a, Loads &loads);
+HOSTAPI void addAirLoads(::Vessel &v, const BodyState &s, const AirState &a, Loads &loads);
 
 // Which way a control surface pushes at a positive level: +1 along the lift direction of its plane
 // (the y-z plane for a surface hinged on x, the x-z plane for one hinged on y), -1 against it.
