@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FlightTest.h"
+#include "host/flight/AirLoads.h"
 
 using namespace flighttest;
 
@@ -17,6 +18,21 @@ struct VesselStateCopy {
     VECTOR3 pos;
     MATRIX3 R;
 };
+
+// The air's force against a vessel rolling along its heading at speed, as it stands: for the RUDERO
+// its wing and tail at the ground angle and its gear's drag element. It has airfoils, so no body
+// drag.
+double rollingDrag(::Vessel &v, double speed)
+{
+    const VECTOR3 pos = v.state.rpos;
+    const VECTOR3 up = unit(pos - _V(0, -host::flight::EARTH_RADIUS, 0));
+    const VECTOR3 nose = mul(v.state.rotation, _V(0, 0, 1));
+    const VECTOR3 along = unit(nose - up * dotp(nose, up));
+    host::flight::Loads loads;
+    host::flight::addAirLoads(v, {pos, along * speed, v.state.rotation, _V(0, 0, 0)},
+                              host::flight::airAt(host::flight::altitudeOf(pos)), loads);
+    return -dotp(loads.force, along);
+}
 
 TEST_F(Ground, VesselAtRestStandsOnItsGearAndStaysExactlyThere)
 {
@@ -42,7 +58,7 @@ TEST_F(Ground, VesselAtRestStandsOnItsGearAndStaysExactlyThere)
 // Full thrust, stick back. The wing's highest lift (0.82) could carry the RUDERO at about 73 m/s,
 // but the nose wheel carries half the weight 10 m ahead of the main wheels, and the elevator first
 // lifts it when its force times its lever on the main wheels outweighs what the wing leaves on the
-// nose: the lift-off speed follows from that balance, and the run from thrust and mass.
+// nose: the lift-off speed follows from that balance, and the run from thrust, mass and drag.
 TEST_F(Ground, TakeOffRunAndLiftOffSpeedMatchWhatMassThrustAndWingPredict)
 {
     ::Vessel &v = create(runwayLines());
@@ -69,6 +85,7 @@ TEST_F(Ground, TakeOffRunAndLiftOffSpeedMatchWhatMassThrustAndWingPredict)
     ASSERT_NEAR(clMax, 0.82, 1e-9);
     ASSERT_NEAR(thrust, 209060, 1e-6);
 
+    const double k = rollingDrag(v, 100) / (100 * 100);
     const VECTOR3 start = v.state.rpos;
     host::flight::setThrottle(v, 1);
     host::flight::setAttitude(v, host::flight::AXIS_PITCH, 1); // stick fully back
@@ -85,11 +102,12 @@ TEST_F(Ground, TakeOffRunAndLiftOffSpeedMatchWhatMassThrustAndWingPredict)
     EXPECT_GT(liftOffSpeed, vBest); // never below what the wing's best can carry
     EXPECT_NEAR(rotateSpeed, vRotate, 0.05 * vRotate);
     EXPECT_LT(liftOffSpeed, 1.05 * rotateSpeed); // once the nose is up, the wing lifts it at once
-    // Without drag the run would be v^2 / 2a; drag grows with the speed and adds to it.
+    // Thrust less rolling friction gives a0; the air's drag k v^2 takes k v^2 / m from it, and the
+    // run to the lift-off speed is -m / 2k ln(1 - k v^2 / (m a0)): about 12 % more than v^2 / 2 a0.
+    // The friction eased by the wing's lift and the drag of the raised nose stay within 3 %.
     const double accel = thrust / mass - 0.02 * g;
-    const double dragFree = liftOffSpeed * liftOffSpeed / (2 * accel);
-    EXPECT_GT(run, dragFree);
-    EXPECT_LT(run, 1.35 * dragFree);
+    const double v2 = liftOffSpeed * liftOffSpeed;
+    EXPECT_NEAR(run, -mass / (2 * k) * log(1 - k * v2 / (mass * accel)), 0.03 * run);
     EXPECT_NEAR(data(v).heading * DEG, 150.0, 0.1); // straight down the runway
 }
 
