@@ -76,4 +76,14 @@ TEST_F(ModuleHandles, LooksUpRoutinesByName)
     EXPECT_EQ(GetProcAddress(nullptr, "ovcInit"), nullptr);
 }
 
+TEST_F(ModuleHandles, FindsOnlyTheModulesOwnRoutines)
+{
+    // The probe calls into the C library and is linked against the simulator, which exports the
+    // Windows calls: none of that is the probe's own.
+    const char *foreign[] = {"malloc", "fopen", "TextOutA", "GetProcAddress", "oapiGetSimTime"};
+    for (const char *name : foreign)
+        EXPECT_EQ(GetProcAddress(loaded, name), nullptr) << name;
+    EXPECT_NE(GetProcAddress(loaded, "ovcExit"), nullptr);
+}
+
 } // namespace

@@ -84,5 +84,15 @@ extern "C" __attribute__((visibility("default"))) FARPROC GetProcAddress(HMODULE
 {
     // Names below 0x10000 are ordinals on Windows, which shared objects do not have.
     if (!module || reinterpret_cast<uintptr_t>(name) < 0x10000) return nullptr;
-    return reinterpret_cast<FARPROC>(dlsym(module, name));
+    void *symbol = dlsym(module, name);
+    if (!symbol) return nullptr;
+    // dlsym also searches the module's dependencies (the C library, the host); Windows looks only
+    // at the module's own export table. Keep a symbol only when it lies in the module itself.
+    link_map *own = nullptr;
+    if (dlinfo(module, RTLD_DI_LINKMAP, &own) != 0 || !own) return nullptr;
+    Dl_info info;
+    link_map *holder = nullptr;
+    if (!dladdr1(symbol, &info, reinterpret_cast<void **>(&holder), RTLD_DL_LINKMAP) || holder != own)
+        return nullptr;
+    return reinterpret_cast<FARPROC>(symbol);
 }
