@@ -20,6 +20,7 @@ void InitLib(HINSTANCE hModule)
 // "Aug 30 2010" (as __DATE__ writes it, the day padded with a blank) gives 100830: YYMMDD.
 int Date2Int(char *date)
 {
+    if (host::Simulation::Impl *impl = host::currentImpl()) impl->date2IntCalls++;
     static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (!date) return 0;

@@ -112,6 +112,10 @@ const std::vector<HINSTANCE> &Simulation::initLibCalls() const
 {
     return impl_->initLibCalls;
 }
+int Simulation::date2IntCalls() const
+{
+    return impl_->date2IntCalls;
+}
 std::string Simulation::textureName(SURFHANDLE tex) const
 {
     return textureNameOf(tex);

@@ -69,8 +69,14 @@ TEST_F(RuderoTest, EntryPointsBehave)
     typedef int (*VersionFunc)();
     VersionFunc version = moduleExport<VersionFunc>(*module, "GetModuleVersion");
     ASSERT_NE(nullptr, version);
+    // Worked out at the first call only (an earlier load of the module may have done it already).
+    const int before = sim.date2IntCalls();
+    EXPECT_EQ(100830, version());
+    const int afterFirst = sim.date2IntCalls();
+    EXPECT_LE(afterFirst - before, 1);
     EXPECT_EQ(100830, version());
     EXPECT_EQ(100830, version());
+    EXPECT_EQ(sim.date2IntCalls(), afterFirst) << "the version is computed once";
 
     typedef char *(*DateFunc)();
     DateFunc date = moduleExport<DateFunc>(*module, "ModuleDate");

@@ -136,6 +136,7 @@ public:
     // Modules and textures
     const std::vector<std::unique_ptr<Module>> &modules() const;
     const std::vector<HINSTANCE> &initLibCalls() const;
+    int date2IntCalls() const;                     // how often a module's glue asked for a date's number
     std::string textureName(SURFHANDLE tex) const; // empty for unknown handles
     std::string meshName(MESHHANDLE mesh) const;
 
