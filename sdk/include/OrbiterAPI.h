@@ -234,6 +234,11 @@ typedef struct {
 #define MFD_RIGHT 1
 
 // ----------------------------------------------------------------------------
+// The simulator's folders a file name can be relative to. The enumerators are global names: a
+// module's own names must not repeat them.
+typedef enum { ROOT, CONFIG, SCENARIOS, TEXTURES, TEXTURES2, MESHES, MODULES } PathRoot;
+
+// ----------------------------------------------------------------------------
 // Mesh visibility
 #define MESHVIS_NEVER 0x00
 #define MESHVIS_EXTERNAL 0x01

@@ -22,7 +22,7 @@ void RUDERO::defineLightsAndMeshes()
     for (int i = 0; i < BEACON_COUNT; i++)
         beaconPositions[i] = BEACON_POSITIONS[i];
 
-    for (const MeshRow &row : MESHES) {
+    for (const MeshRow &row : VESSEL_MESHES) {
         const UINT index = AddMesh(oapiLoadMeshGlobal(row.file));
         this->*row.member = index;
         SetMeshVisibilityMode(index, row.visibility);

@@ -29,7 +29,7 @@ struct MeshRow {
     WORD visibility;
 };
 // The cockpit mesh must be added second: the virtual cockpit's MFDs name it as mesh 1.
-constexpr MeshRow MESHES[] = {
+constexpr MeshRow VESSEL_MESHES[] = {
     {"AZORVA1", &RUDERO::exteriorMesh, MESHVIS_ALWAYS},
     {"AZORVA1A", &RUDERO::cockpitMesh, MESHVIS_VC},
 };
