@@ -2,9 +2,11 @@
 // saved in mid-travel goes on moving after loading.
 #include "RUDERO.h"
 #include "CaseInsensitive.h"
+#include "flight/GearGeometry.h"
 
 #include <errno.h>
 #include <limits.h>
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -25,6 +27,8 @@ void writeDoorLine(FILEHANDLE scn, const char *key, DoorState state, double prop
 
 // Reads "<integer> <number>" as far as it goes: no integer leaves both values as they were,
 // an integer alone sets only the state. An integer beyond 32 bits is held at the nearest limit.
+// A number that is not finite ("1e999", "inf", "nan") counts as no number: it would reach the
+// touchdown points and the drag, and be saved back as a line that no longer reads.
 void readDoorValues(const char *text, DoorState &state, double &proportion)
 {
     char *end;
@@ -37,7 +41,7 @@ void readDoorValues(const char *text, DoorState &state, double &proportion)
 
     const char *rest = end;
     double readProportion = strtod(rest, &end);
-    if (end != rest) proportion = readProportion;
+    if (end != rest && isfinite(readProportion)) proportion = readProportion;
 }
 
 } // namespace
@@ -69,4 +73,7 @@ void RUDERO::clbkLoadStateEx(FILEHANDLE scn, void *status)
     SetAnimation(animGear, gearProportion);
     SetAnimation(animCanopy1, canopy1Proportion);
     SetAnimation(animCanopy2, canopy2Proportion);
+    // The legs stand as the loaded gear does, so that the first step already places the touchdown
+    // points there: from the belly a vessel parked on its wheels would be lifted off the ground.
+    gearLegProportion = legProportionOf(gearProportion);
 }

@@ -67,19 +67,20 @@ TEST_F(PostStep, ReversingInMidTravelGoesBackFromThere)
 }
 
 // The touchdown points follow the legs one step behind: each step places them from the leg
-// extension the step before derived.
+// extension the step before derived, and loading derives it from the loaded gear, so that the
+// first step places them where the gear stands.
 TEST_F(PostStep, TouchdownPointsFollowTheLegsOneStepBehind)
 {
     struct Case {
         const char *gearLine;
-        double firstNose, firstMain;   // after the first step: always the belly (L = 0)
-        double secondNose, secondMain; // after the second step
+        double firstNose, firstMain;   // after the first step: from the loaded gear
+        double secondNose, secondMain; // after the second step: from the gear after the first step
     };
     const Case cases[] = {
-        {"GEAR 1 1.0", -1.44, -0.97, -3.31, -2.72},
-        {"GEAR 1 0.75", -1.44, -0.97, -2.375, -1.845},
-        {"GEAR 1 0.5", -1.44, -0.97, -1.44, -0.97},
-        {"GEAR 0 0.0", -1.44, -0.97, -1.44, -0.97},
+        {"GEAR 1 1.0", -3.31, -2.72, -3.31, -2.72},        {"GEAR 1 0.75", -2.375, -1.845, -2.375, -1.845},
+        {"GEAR 1 0.5", -1.44, -0.97, -1.44, -0.97},        {"GEAR 0 0.0", -1.44, -0.97, -1.44, -0.97},
+        {"GEAR 3 0.75", -2.375, -1.845, -2.4685, -1.9325}, // extending: 0.775 after the first step
+        {"GEAR 2 1.0", -3.31, -2.72, -3.2165, -2.6325},    // retracting: 0.975 after the first step
     };
     int n = 0;
     for (const Case &c : cases) {

@@ -55,6 +55,24 @@ TEST_F(Ground, VesselAtRestStandsOnItsGearAndStaysExactlyThere)
         EXPECT_EQ(v.state.rotation.data[i], before.R.data[i]);
 }
 
+// Loaded landed with the gear down, the vessel stands on its wheels from the very first step and
+// stays there, exactly where it stands: no step lifts it off the ground.
+TEST_F(Ground, ParkedVesselStandsOnItsWheelsFromTheFirstStep)
+{
+    ::Vessel &v = create(runwayLines());
+    sim.step(STEP);
+    EXPECT_NEAR(v.touchdownPoints[0].y, -3.31, 1e-9);
+    EXPECT_NEAR(v.touchdownPoints[1].y, -2.72, 1e-9);
+    ASSERT_TRUE(v.state.landed);
+    const double height = data(v).altitude;
+    EXPECT_GT(height, 2.7); // on the wheels, not on the belly
+    for (int i = 0; i < (int)(30 / STEP); i++) {
+        sim.step(STEP);
+        ASSERT_TRUE(v.state.landed) << "lifted off at " << sim.simTime() << " s";
+        ASSERT_EQ(data(v).altitude, height) << "at " << sim.simTime() << " s";
+    }
+}
+
 // Full thrust, stick back. The wing's highest lift (0.82) could carry the RUDERO at about 73 m/s,
 // but the nose wheel carries half the weight 10 m ahead of the main wheels, and the elevator first
 // lifts it when its force times its lever on the main wheels outweighs what the wing leaves on the

@@ -1,4 +1,5 @@
 // The vessel's own scenario lines: GEAR, CANOPY1 and CANOPY2 with state and proportion.
+#include <algorithm>
 #include <climits>
 
 #include "RuderoTest.h"
@@ -46,6 +47,13 @@ const LoadCase LOAD_CASES[] = {
     {"CANOPY2 2", {C, 0, C, 0, CL, 0}},
     {"CANOPY 1 1", {C, 0, C, 0, C, 0}}, // neither canopy
     {"XGEAR 1 1", {C, 0, C, 0, C, 0}},  // the key must begin the line
+    // A proportion that is not finite counts as none: only the state changes.
+    {"GEAR 1 1e999", {O, 0, C, 0, C, 0}},
+    {"GEAR 3 -1e999", {OP, 0, C, 0, C, 0}},
+    {"GEAR 1 nan", {O, 0, C, 0, C, 0}},
+    {"CANOPY1 1 inf", {C, 0, O, 0, C, 0}},
+    {"CANOPY2 2 -INF", {C, 0, C, 0, CL, 0}},
+    {"CANOPY2 1 NaN(1)", {C, 0, C, 0, O, 0}},
 };
 
 } // namespace
@@ -71,6 +79,19 @@ TEST_F(RuderoTest, LaterLinesOverrideEarlierOnes)
     RUDERO &r = rudero(create({"GEAR 1 1.0", "GEAR 2"}));
     EXPECT_EQ(DOOR_CLOSING, r.gearState);
     EXPECT_EQ(1.0, r.gearProportion);
+}
+
+TEST_F(RuderoTest, ProportionThatIsNotFiniteKeepsTheOneBeforeAndSavesFinite)
+{
+    ::Vessel &v = create({"GEAR 1 0.5", "GEAR 3 1e999", "CANOPY1 1 1", "CANOPY1 2 nan"});
+    RUDERO &r = rudero(v);
+    EXPECT_EQ(DOOR_OPENING, r.gearState);
+    EXPECT_EQ(0.5, r.gearProportion);
+    EXPECT_EQ(DOOR_CLOSING, r.canopy1State);
+    EXPECT_EQ(1.0, r.canopy1Proportion);
+    const std::vector<std::string> lines = sim.vesselLines(v);
+    for (const char *saved : {"GEAR 3 0.5000", "CANOPY1 2 1.0000"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), saved), 1) << saved;
 }
 
 TEST_F(RuderoTest, LoadingSetsTheDoorAnimations)
