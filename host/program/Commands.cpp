@@ -32,22 +32,38 @@ bool keyCommand(RunContext &ctx, const std::vector<std::string> &args, std::stri
         error = "unknown key \"" + args[1] + "\"";
         return false;
     }
+    struct ModifierWord {
+        const char *word;
+        int held;
+    };
+    static const ModifierWord MODIFIERS[] = {
+        {"shift", host::HELD_SHIFT},        {"ctrl", host::HELD_CTRL},        {"alt", host::HELD_ALT},
+        {"rshift", host::HELD_RIGHT_SHIFT}, {"rctrl", host::HELD_RIGHT_CTRL},
+    };
     int modifiers = host::HELD_NONE;
+    bool releaseOnly = false;
     std::string held;
     for (size_t i = 2; i < args.size(); i++) {
-        if (args[i] == "shift")
-            modifiers |= host::HELD_SHIFT;
-        else if (args[i] == "ctrl")
-            modifiers |= host::HELD_CTRL;
-        else if (args[i] == "alt")
-            modifiers |= host::HELD_ALT;
-        else {
-            error = "unknown modifier \"" + args[i] + "\" (shift, ctrl or alt)";
+        if (args[i] == "release") {
+            releaseOnly = true;
+            continue;
+        }
+        const ModifierWord *found = nullptr;
+        for (const ModifierWord &m : MODIFIERS)
+            if (args[i] == m.word) found = &m;
+        if (!found) {
+            error = "unknown word \"" + args[i] + "\" (shift, ctrl, alt, rshift, rctrl or release)";
             return false;
         }
+        modifiers |= found->held;
         held += args[i] + "+";
     }
     std::string name = v->name; // the key may delete the vessel
+    if (releaseOnly) {
+        int result = ctx.sim.releaseKey(*v, (DWORD)code, modifiers);
+        ctx.report.line("key " + held + args[1] + " released on " + name + ": " + std::to_string(result));
+        return true;
+    }
     int result = ctx.sim.pressKey(*v, (DWORD)code, modifiers);
     ctx.report.line("key " + held + args[1] + " on " + name + ": " + std::to_string(result));
     if (ctx.sim.findVessel(name) == v) ctx.sim.releaseKey(*v, (DWORD)code, modifiers);
@@ -169,7 +185,8 @@ bool throttleCommand(RunContext &ctx, const std::vector<std::string> &args, std:
 }
 
 const CommandRegistration registrations[] = {
-    CommandRegistration({"key", "<vessel|focus> <KEY> [shift] [ctrl] [alt]", 2, 5, false, keyCommand}),
+    CommandRegistration({"key", "<vessel|focus> <KEY> [shift] [ctrl] [alt] [rshift] [rctrl] [release]", 2, 8,
+                         false, keyCommand}),
     CommandRegistration({"input", "<text>", 0, 1, true, inputCommand}),
     CommandRegistration({"cancel-input", "", 0, 0, false, cancelInputCommand}),
     CommandRegistration({"focus", "<vessel>", 1, 1, false, focusCommand}),

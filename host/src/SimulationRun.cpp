@@ -97,6 +97,8 @@ static void fillKeyState(char kstate[256], DWORD key, bool keyDown, int modifier
     if (modifiers & HELD_SHIFT) kstate[OAPI_KEY_LSHIFT] = (char)0x80;
     if (modifiers & HELD_CTRL) kstate[OAPI_KEY_LCONTROL] = (char)0x80;
     if (modifiers & HELD_ALT) kstate[OAPI_KEY_LALT] = (char)0x80;
+    if (modifiers & HELD_RIGHT_SHIFT) kstate[OAPI_KEY_RSHIFT] = (char)0x80;
+    if (modifiers & HELD_RIGHT_CTRL) kstate[OAPI_KEY_RCONTROL] = (char)0x80;
 }
 
 int Simulation::pressKey(::Vessel &vessel, DWORD key, int modifiers)

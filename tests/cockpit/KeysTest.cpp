@@ -1,5 +1,6 @@
 // The vessel keys as the host delivers them: what each does, what it returns, and the modifier rules.
 #include "../flight/RuderoVesselTest.h"
+#include "CaseName.h"
 
 namespace
 {
@@ -30,6 +31,11 @@ struct KeyCase {
     Snapshot after; // from the defaults: all closed, airbrake in, front view
 };
 
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
 const Snapshot UNCHANGED = {DOOR_CLOSED, DOOR_CLOSED, DOOR_CLOSED, 0, 0};
 
 class KeyTable : public RuderoVesselTest, public testing::WithParamInterface<KeyCase>
@@ -43,8 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KeyCase{"G", OAPI_KEY_G, host::HELD_NONE, 0, {DOOR_OPENING, DOOR_CLOSED, DOOR_CLOSED, 0, 0}},
         KeyCase{"Ctrl+G", OAPI_KEY_G, host::HELD_CTRL, 0, {DOOR_OPENING, DOOR_CLOSED, DOOR_CLOSED, 0, 0}},
+        KeyCase{"RightCtrl+G",
+                OAPI_KEY_G,
+                host::HELD_RIGHT_CTRL,
+                0,
+                {DOOR_OPENING, DOOR_CLOSED, DOOR_CLOSED, 0, 0}},
         KeyCase{"K", OAPI_KEY_K, host::HELD_NONE, 0, {DOOR_CLOSED, DOOR_OPENING, DOOR_CLOSED, 0, 0}},
         KeyCase{"Shift+K", OAPI_KEY_K, host::HELD_SHIFT, 0, {DOOR_CLOSED, DOOR_OPENING, DOOR_CLOSED, 0, 0}},
+        KeyCase{"RightShift+K",
+                OAPI_KEY_K,
+                host::HELD_RIGHT_SHIFT,
+                0,
+                {DOOR_CLOSED, DOOR_OPENING, DOOR_CLOSED, 0, 0}},
         KeyCase{"J", OAPI_KEY_J, host::HELD_NONE, 0, {DOOR_CLOSED, DOOR_CLOSED, DOOR_OPENING, 0, 0}},
         KeyCase{"Alt+J", OAPI_KEY_J, host::HELD_ALT, 0, {DOOR_CLOSED, DOOR_CLOSED, DOOR_OPENING, 0, 0}},
         KeyCase{"B", OAPI_KEY_B, host::HELD_NONE, 0, {DOOR_CLOSED, DOOR_CLOSED, DOOR_CLOSED, 1, 0}},
@@ -55,15 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {DOOR_CLOSED, DOOR_CLOSED, DOOR_CLOSED, 1, 0}},
         KeyCase{"V", OAPI_KEY_V, host::HELD_NONE, 1, {DOOR_CLOSED, DOOR_CLOSED, DOOR_CLOSED, 0, 1}},
         KeyCase{"Shift+V", OAPI_KEY_V, host::HELD_SHIFT, 1, {DOOR_CLOSED, DOOR_CLOSED, DOOR_CLOSED, 0, 1}},
+        KeyCase{"RightShift+RightCtrl+V",
+                OAPI_KEY_V,
+                host::HELD_RIGHT_SHIFT | host::HELD_RIGHT_CTRL,
+                1,
+                {DOOR_CLOSED, DOOR_CLOSED, DOOR_CLOSED, 0, 1}},
         KeyCase{"[", OAPI_KEY_LBRACKET, host::HELD_NONE, 0, UNCHANGED},
         KeyCase{"]", OAPI_KEY_RBRACKET, host::HELD_NONE, 0, UNCHANGED},
         KeyCase{"D", OAPI_KEY_D, host::HELD_NONE, 1, UNCHANGED}, // opens or closes the crew airlock
         KeyCase{"Q", OAPI_KEY_Q, host::HELD_NONE, 0, UNCHANGED},
         KeyCase{"Space", OAPI_KEY_SPACE, host::HELD_NONE, 0, UNCHANGED},
         KeyCase{"Shift", OAPI_KEY_LSHIFT, host::HELD_NONE, 0, UNCHANGED},
+        KeyCase{"RightShift", OAPI_KEY_RSHIFT, host::HELD_NONE, 0, UNCHANGED},
+        KeyCase{"RightCtrl", OAPI_KEY_RCONTROL, host::HELD_NONE, 0, UNCHANGED},
         KeyCase{"code 0", 0, host::HELD_NONE, 0, UNCHANGED},
         KeyCase{"code 255", 255, host::HELD_NONE, 0, UNCHANGED}),
-    [](const testing::TestParamInfo<KeyCase> &info) { return "key" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<KeyCase> &info) { return testsupport::caseName(info.param.what); });
 
 TEST_P(KeyTable, ActsAndAnswersAsTheTableSays)
 {

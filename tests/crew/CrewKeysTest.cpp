@@ -2,6 +2,7 @@
 // each command leaves on the HUD message line.
 #include "RuderoCrewFixture.h"
 
+#include "CaseName.h"
 #include "DepartureTestSupport.h"
 
 namespace
@@ -35,24 +36,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ModifierCase{"E", OAPI_KEY_E, host::HELD_NONE, 1, HUD_TEXT},
                     ModifierCase{"Shift+E", OAPI_KEY_E, host::HELD_SHIFT, 0, NOTHING},
                     ModifierCase{"Ctrl+E", OAPI_KEY_E, host::HELD_CTRL, 0, NOTHING},
+                    ModifierCase{"RightShift+E", OAPI_KEY_E, host::HELD_RIGHT_SHIFT, 0, NOTHING},
+                    ModifierCase{"RightCtrl+E", OAPI_KEY_E, host::HELD_RIGHT_CTRL, 0, NOTHING},
                     ModifierCase{"Alt+E", OAPI_KEY_E, host::HELD_ALT, 1, HUD_TEXT},
                     ModifierCase{"1", OAPI_KEY_1, host::HELD_NONE, 1, HUD_TEXT},
                     ModifierCase{"Ctrl+1", OAPI_KEY_1, host::HELD_CTRL, 0, NOTHING},
+                    ModifierCase{"RightCtrl+1", OAPI_KEY_1, host::HELD_RIGHT_CTRL, 0, NOTHING},
                     ModifierCase{"2", OAPI_KEY_2, host::HELD_NONE, 1, HUD_TEXT},
                     ModifierCase{"Shift+2", OAPI_KEY_2, host::HELD_SHIFT, 0, NOTHING},
+                    ModifierCase{"RightShift+2", OAPI_KEY_2, host::HELD_RIGHT_SHIFT, 0, NOTHING},
                     ModifierCase{"S", OAPI_KEY_S, host::HELD_NONE, 1, HUD_TEXT},
                     ModifierCase{"Shift+S", OAPI_KEY_S, host::HELD_SHIFT, 1, HUD_TEXT},
                     ModifierCase{"Ctrl+S", OAPI_KEY_S, host::HELD_CTRL, 1, HUD_TEXT},
+                    ModifierCase{"RightShift+RightCtrl+S", OAPI_KEY_S,
+                                 host::HELD_RIGHT_SHIFT | host::HELD_RIGHT_CTRL, 1, HUD_TEXT},
                     ModifierCase{"Esc", OAPI_KEY_ESCAPE, host::HELD_NONE, 1, HUD_TEXT},
                     ModifierCase{"Ctrl+Esc", OAPI_KEY_ESCAPE, host::HELD_CTRL, 0, NOTHING},
+                    ModifierCase{"RightCtrl+Esc", OAPI_KEY_ESCAPE, host::HELD_RIGHT_CTRL, 0, NOTHING},
                     ModifierCase{"C", OAPI_KEY_C, host::HELD_NONE, 1, HUD_TEXT},
                     ModifierCase{"Shift+C", OAPI_KEY_C, host::HELD_SHIFT, 1, HUD_TEXT},
+                    ModifierCase{"RightCtrl+C", OAPI_KEY_C, host::HELD_RIGHT_CTRL, 1, HUD_TEXT},
                     ModifierCase{"M", OAPI_KEY_M, host::HELD_NONE, 0, DIALOG_STARTED},
                     ModifierCase{"Ctrl+M", OAPI_KEY_M, host::HELD_CTRL, 0, NOTHING},
                     ModifierCase{"Shift+M", OAPI_KEY_M, host::HELD_SHIFT, 0, NOTHING},
+                    ModifierCase{"RightShift+M", OAPI_KEY_M, host::HELD_RIGHT_SHIFT, 0, NOTHING},
                     ModifierCase{"D", OAPI_KEY_D, host::HELD_NONE, 1, HUD_TEXT},
-                    ModifierCase{"Shift+D", OAPI_KEY_D, host::HELD_SHIFT, 0, NOTHING}),
-    [](const testing::TestParamInfo<ModifierCase> &info) { return "key" + std::to_string(info.index); });
+                    ModifierCase{"Shift+D", OAPI_KEY_D, host::HELD_SHIFT, 0, NOTHING},
+                    ModifierCase{"RightCtrl+D", OAPI_KEY_D, host::HELD_RIGHT_CTRL, 0, NOTHING}),
+    [](const testing::TestParamInfo<ModifierCase> &info) { return testsupport::caseName(info.param.what); });
 
 TEST_P(CrewKeyModifiers, ActOnlyAsTheirModifierRuleSays)
 {

@@ -12,12 +12,46 @@ enum class Modifiers {
     NO_SHIFT_CTRL, // does nothing (and returns 0) while either Shift or either Ctrl is held
 };
 
+// A row names each of its fields (onKey(..).unlessShiftOrCtrl().does(..).usedUp()), so that a field
+// added later needs a default here and no change to the rows that do not use it.
 struct KeyCommand {
-    DWORD key;
-    Modifiers modifiers;
-    void (*action)(RUDERO &vessel);
-    int result; // 1: the key is used up; 0: the host goes on to handle it too
+    DWORD key = 0;
+    Modifiers modifiers = Modifiers::ANY;
+    void (*action)(RUDERO &vessel) = nullptr;
+    int result = 0; // 1: the key is used up; 0: the host goes on to handle it too
+
+    constexpr KeyCommand unlessShiftOrCtrl() const
+    {
+        KeyCommand row = *this;
+        row.modifiers = Modifiers::NO_SHIFT_CTRL;
+        return row;
+    }
+    constexpr KeyCommand does(void (*what)(RUDERO &vessel)) const
+    {
+        KeyCommand row = *this;
+        row.action = what;
+        return row;
+    }
+    constexpr KeyCommand usedUp() const
+    {
+        KeyCommand row = *this;
+        row.result = 1;
+        return row;
+    }
+    constexpr KeyCommand passedOn() const
+    {
+        KeyCommand row = *this;
+        row.result = 0;
+        return row;
+    }
 };
+
+constexpr KeyCommand onKey(DWORD key)
+{
+    KeyCommand row;
+    row.key = key;
+    return row;
+}
 
 void toggleGear(RUDERO &v)
 {
@@ -46,20 +80,20 @@ void nextCockpitView(RUDERO &v)
 }
 
 constexpr KeyCommand KEY_COMMANDS[] = {
-    {OAPI_KEY_G, Modifiers::ANY, toggleGear, 0},
-    {OAPI_KEY_K, Modifiers::ANY, toggleFrontCanopy, 0},
-    {OAPI_KEY_J, Modifiers::ANY, toggleRearCanopy, 0},
-    {OAPI_KEY_B, Modifiers::ANY, toggleAirbrake, 0},
-    {OAPI_KEY_V, Modifiers::ANY, nextCockpitView, 1},
+    onKey(OAPI_KEY_G).does(toggleGear).passedOn(),
+    onKey(OAPI_KEY_K).does(toggleFrontCanopy).passedOn(),
+    onKey(OAPI_KEY_J).does(toggleRearCanopy).passedOn(),
+    onKey(OAPI_KEY_B).does(toggleAirbrake).passedOn(),
+    onKey(OAPI_KEY_V).does(nextCockpitView).usedUp(),
     // Crew keys, and D for the crew airlock
-    {OAPI_KEY_E, Modifiers::NO_SHIFT_CTRL, evaOrTransferKey, 1},
-    {OAPI_KEY_1, Modifiers::NO_SHIFT_CTRL, selectNextCrewKey, 1},
-    {OAPI_KEY_2, Modifiers::NO_SHIFT_CTRL, selectPreviousCrewKey, 1},
-    {OAPI_KEY_S, Modifiers::ANY, crewInfoKey, 1},
-    {OAPI_KEY_ESCAPE, Modifiers::NO_SHIFT_CTRL, ejectCrewKey, 1},
-    {OAPI_KEY_C, Modifiers::ANY, changeEvaMeshKey, 1},
-    {OAPI_KEY_M, Modifiers::NO_SHIFT_CTRL, startAddCrewKey, 0},
-    {OAPI_KEY_D, Modifiers::NO_SHIFT_CTRL, toggleAirlockKey, 1},
+    onKey(OAPI_KEY_E).unlessShiftOrCtrl().does(evaOrTransferKey).usedUp(),
+    onKey(OAPI_KEY_1).unlessShiftOrCtrl().does(selectNextCrewKey).usedUp(),
+    onKey(OAPI_KEY_2).unlessShiftOrCtrl().does(selectPreviousCrewKey).usedUp(),
+    onKey(OAPI_KEY_S).does(crewInfoKey).usedUp(),
+    onKey(OAPI_KEY_ESCAPE).unlessShiftOrCtrl().does(ejectCrewKey).usedUp(),
+    onKey(OAPI_KEY_C).does(changeEvaMeshKey).usedUp(),
+    onKey(OAPI_KEY_M).unlessShiftOrCtrl().does(startAddCrewKey).passedOn(),
+    onKey(OAPI_KEY_D).unlessShiftOrCtrl().does(toggleAirlockKey).usedUp(),
 };
 
 const KeyCommand *findKeyCommand(DWORD key)

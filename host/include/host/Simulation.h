@@ -34,8 +34,15 @@ struct Module {
     HINSTANCE initLibInstance = nullptr;
 };
 
-// Held modifier keys for pressKey.
-enum KeyModifier { HELD_NONE = 0, HELD_SHIFT = 1, HELD_CTRL = 2, HELD_ALT = 4 };
+// Held modifier keys for pressKey and releaseKey. Shift and Ctrl are the left-hand keys.
+enum KeyModifier {
+    HELD_NONE = 0,
+    HELD_SHIFT = 1,
+    HELD_CTRL = 2,
+    HELD_ALT = 4,
+    HELD_RIGHT_SHIFT = 8,
+    HELD_RIGHT_CTRL = 16,
+};
 
 typedef bool (*InputBoxCallback)(void *id, char *str, void *usrdata);
 
