@@ -56,6 +56,14 @@ bool parseOptions(int argc, char **argv, Options &out, std::string &error)
         } else if (a == "--addon") {
             if (!value(v)) return false;
             out.addons.push_back(v);
+        } else if (a == "--snapshot") {
+            SnapshotWanted w;
+            if (!value(w.vessel) || !value(w.file)) return false;
+            out.snapshots.push_back(w);
+        } else if (a == "--snapshot-view") {
+            if (!value(out.snapshotView)) return false;
+        } else if (a == "--snapshot-size") {
+            if (!value(out.snapshotWidth) || !value(out.snapshotHeight)) return false;
         } else if (!a.empty() && a[0] == '-') {
             error = "unknown option " + a;
             return false;
@@ -96,6 +104,11 @@ void printHelp(const char *program)
            "  --no-save          do not save at the end\n"
            "  --addon <name>     activate the add-on Modules\\<name>.dll (OrbiterSound, say): it is\n"
            "                     loaded before the scenario; may be given more than once\n"
+           "  --snapshot <vessel> <file.png>\n"
+           "                     when the run ends, draw the vessel (focus: the one in focus) as it\n"
+           "                     stands into a PNG picture with POV-Ray; may be given more than once\n"
+           "  --snapshot-view <outside|below|above|cockpit>   the view of those pictures (default outside)\n"
+           "  --snapshot-size <width> <height>          their size in pixels (default 800 600)\n"
            "  --help             this text\n"
            "\n"
            "script commands ('#' starts a comment):\n",

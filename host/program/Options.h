@@ -8,6 +8,11 @@
 namespace headless
 {
 
+// A picture asked for on the command line, drawn when the run ends.
+struct SnapshotWanted {
+    std::string vessel, file;
+};
+
 struct Options {
     std::string dir = ".";
     double step = 0.05;
@@ -18,6 +23,9 @@ struct Options {
     bool noSave = false;
     std::vector<std::string> addons; // activated add-ons, Modules\<name>.dll each
     std::string scenario;
+    std::vector<SnapshotWanted> snapshots;
+    std::string snapshotView = "outside";
+    std::string snapshotWidth = "800", snapshotHeight = "600";
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "Script.h"
 #include "SoundReport.h"
 #include "VesselSummary.h"
+#include "snapshot/SnapshotOptions.h"
 #include "host/Addons.h"
 #include "host/Simulation.h"
 
@@ -150,6 +151,18 @@ int main(int argc, char **argv)
         report.line("script " + opt.script + ":" + std::to_string(events[next].line) + ": not reached (at " +
                     std::to_string(events[next].time) + " s)");
 
+    for (const SnapshotWanted &w : opt.snapshots) {
+        SnapshotRequest request;
+        request.view = opt.snapshotView;
+        std::string err;
+        if (!knownView(request.view))
+            err = "unknown view \"" + request.view + "\" (" + snapshotViews() + ")";
+        if (err.empty() && parseSize(opt.snapshotWidth, opt.snapshotHeight, request, err) &&
+            takeSnapshot(sim, report, w.vessel, w.file, request, err))
+            continue;
+        report.line("snapshot " + w.file + ": " + err);
+        failures++;
+    }
     report.line("end: " + std::to_string(sim.vessels().size()) + " vessel(s)");
     for (::Vessel *v : std::vector<::Vessel *>(sim.vessels())) {
         std::vector<std::string> lines;
