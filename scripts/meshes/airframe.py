@@ -268,19 +268,21 @@ def cockpit_parts():
     """The cockpit as the outside views and the generic cockpit see it, with its moving controls."""
     parts = {}
     seat = lambda z: box(Part("", "seat"), (-0.28, -0.15, z), (0.28, -0.03, z + 0.5)).merge(
-        box(Part("", "seat"), (-0.28, -0.15, z - 0.12), (0.28, 0.75, z)))
+        box(Part("", "seat"), (-0.28, -0.15, z - 0.12), (0.28, 0.6, z)))
     parts["seat_front"], parts["seat_rear"] = seat(4.95), seat(3.35)
-    parts["headrest_front"] = box(Part("", "seat"), (-0.14, 0.75, 4.84), (0.14, 0.98, 4.95))
-    parts["headrest_rear"] = box(Part("", "seat"), (-0.14, 0.75, 3.24), (0.14, 0.98, 3.35))
+    # Low seat backs and no head rests: the rear seat's eye, as high as the front one's, looks ahead over them.
+    rail = lambda z: box(Part("", "metal"), (-0.3, -0.15, z), (-0.26, -0.1, z + 0.6)).merge(
+        box(Part("", "metal"), (0.26, -0.15, z), (0.3, -0.1, z + 0.6)))
+    parts["seat_rails_front"], parts["seat_rails_rear"] = rail(4.8), rail(3.2)
     parts["floor"] = box(Part("", "cabin"), (-0.55, -0.42, 6.0), (0.55, -0.38, 6.6)).merge(
         box(Part("", "cabin"), (-0.55, -0.2, 3.1), (0.55, -0.15, 6.0)))
     parts["panel_front"] = box(Part("", "cabin"), (-0.5, 0.0, 6.15), (0.5, 0.5, 6.3))
     parts["panel_rear"] = box(Part("", "cabin"), (-0.45, -0.1, 4.4), (0.45, 0.45, 4.5))
     parts["console_left"] = box(Part("", "cabin"), (-0.6, -0.15, 4.9), (-0.4, 0.2, 6.15))
     parts["console_right"] = box(Part("", "cabin"), (0.4, -0.15, 4.9), (0.6, 0.2, 6.15))
-    parts["stick_boot"] = box(Part("", "dark"), (-0.06, -0.15, STICK[2] - 0.06), (0.06, -0.1, STICK[2] + 0.06))
+    parts["column_boot"] = box(Part("", "dark"), (-0.06, -0.15, STICK[2] - 0.06), (0.06, -0.1, STICK[2] + 0.06))
     parts["throttle_quadrant"] = box(Part("", "dark"), (-0.5, 0.2, 5.3), (-0.42, 0.23, 5.55))
-    parts["gear_lever_plate"] = box(Part("", "dark"), (-0.31, 0.3, 6.149), (-0.21, 0.42, 6.15))
+    parts["lever_plate"] = box(Part("", "dark"), (-0.31, 0.3, 6.149), (-0.21, 0.42, 6.15))
     stick = tube(Part("stick_shaft", "metal"), STICK, (0, 0.25, STICK[2]), 0.02, 8)
     grip = tube(Part("stick_grip", "dark"), (0, 0.25, STICK[2]), (0, 0.38, STICK[2] + 0.02), 0.035, 8)
     lever = tube(Part("gear_lever", "metal"), GEAR_LEVER, (GEAR_LEVER[0], 0.45, 6.07), 0.012, 8).merge(
@@ -321,9 +323,9 @@ def exterior():
     tube(arch, (-0.46, 0.6, 4.65), (0.48, 0.6, 4.65), 0.03, 6)
     g[42] = arch
     cabin, controls = cockpit_parts()
-    for number, name in ((30, "seat_front"), (31, "seat_rear"), (34, "headrest_front"), (43, "headrest_rear"),
+    for number, name in ((30, "seat_front"), (31, "seat_rear"), (34, "seat_rails_front"), (43, "seat_rails_rear"),
                          (45, "floor"), (46, "panel_front"), (48, "panel_rear"), (51, "console_left"),
-                         (53, "console_right"), (54, "stick_boot"), (55, "throttle_quadrant"), (58, "gear_lever_plate")):
+                         (53, "console_right"), (54, "column_boot"), (55, "throttle_quadrant"), (58, "lever_plate")):
         g[number] = cabin[name]
     g[44], g[47], g[61] = controls["gear_lever"], controls["stick_grip"], controls["stick_shaft"]
     g[49], g[50], g[52] = controls["pedal_left"], controls["pedal_right"], controls["throttle_lever"]

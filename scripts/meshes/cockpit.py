@@ -5,6 +5,7 @@ import math
 from geometry import Part, box
 
 PANEL_Z = 6.135  # just behind the exterior mesh's panel, so both can be drawn at once
+SCREEN_Z = PANEL_Z - 0.005  # the screens stand a little proud of the panel, not in its face
 MFD_CENTRES = {62: (-0.22, 0.2), 63: (0.22, 0.2)}
 MFD_HALF = 0.09
 GEAR_LEVER = (-0.259, 0.349)
@@ -15,7 +16,7 @@ def screen(label, centre):
     part = Part(label, "screen", 0)
     x, y = centre
     h = MFD_HALF
-    corners = [(x + h, y - h, PANEL_Z), (x - h, y - h, PANEL_Z), (x - h, y + h, PANEL_Z), (x + h, y + h, PANEL_Z)]
+    corners = [(x + h, y - h, SCREEN_Z), (x - h, y - h, SCREEN_Z), (x - h, y + h, SCREEN_Z), (x + h, y + h, SCREEN_Z)]
     part.flat(corners, [(0.0, 1.0), (1.0, 1.0), (1.0, 0.0), (0.0, 0.0)])
     return part
 

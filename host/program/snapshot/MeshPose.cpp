@@ -100,7 +100,7 @@ void applyAnimations(const Vessel &v, std::vector<PosedMesh> &meshes)
         }
 }
 
-host::Result posedMeshes(const Vessel &v, std::vector<PosedMesh> &out)
+host::Result vesselMeshes(const Vessel &v, std::vector<PosedMesh> &out)
 {
     out.clear();
     for (const host::MeshEntry &e : v.meshes) {
@@ -117,8 +117,14 @@ host::Result posedMeshes(const Vessel &v, std::vector<PosedMesh> &out)
                 }
         out.push_back(pm);
     }
-    applyAnimations(v, out);
     return host::Result::success();
+}
+
+host::Result posedMeshes(const Vessel &v, std::vector<PosedMesh> &out)
+{
+    host::Result r = vesselMeshes(v, out);
+    if (r) applyAnimations(v, out);
+    return r;
 }
 
 } // namespace headless

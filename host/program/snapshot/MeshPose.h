@@ -28,7 +28,10 @@ void rotateDirection(const double axis[3], double angle, double n[3]);
 // between the animation's initial state (the state the mesh is modelled in) and its current one.
 void applyAnimations(const Vessel &v, std::vector<PosedMesh> &meshes);
 
-// Reads the vessel's meshes (Meshes\<name>.msh in the simulation's folder) and poses them.
+// Reads the vessel's meshes (Meshes\<name>.msh in the simulation's folder) as modelled.
+host::Result vesselMeshes(const Vessel &v, std::vector<PosedMesh> &out);
+
+// The same, posed.
 host::Result posedMeshes(const Vessel &v, std::vector<PosedMesh> &out);
 
 } // namespace headless

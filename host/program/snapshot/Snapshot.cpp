@@ -41,13 +41,17 @@ std::string tail(const std::string &path)
     return text.size() > 600 ? text.substr(text.size() - 600) : text;
 }
 
-bool pngWritten(const std::string &path)
+bool isPpm(const std::string &path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".ppm") == 0; }
+
+// POV-Ray can exit with status 0 having written nothing: the picture's first bytes tell.
+bool pictureWritten(const std::string &path)
 {
     FILE *f = fopen(path.c_str(), "rb");
     if (!f) return false;
     unsigned char head[8] = {0};
     size_t n = fread(head, 1, sizeof(head), f);
     fclose(f);
+    if (isPpm(path)) return n >= 2 && head[0] == 'P' && head[1] == '6';
     return n == 8 && head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G';
 }
 
@@ -55,7 +59,7 @@ bool pngWritten(const std::string &path)
 host::Result render(const std::string &scene, const std::string &png, const std::string &log, int width, int height)
 {
     std::vector<std::string> args = {"povray",  "+I" + scene,  "+O" + png, "+W" + std::to_string(width),
-                                     "+H" + std::to_string(height), "+FN", "+A0.2", "-D", "-P", "+Q9", "-V"};
+                                     "+H" + std::to_string(height), isPpm(png) ? "+FP" : "+FN", "+A0.2", "-D", "-P", "+Q9", "-V"};
     std::vector<char *> argv;
     for (std::string &a : args)
         argv.push_back(&a[0]);
@@ -70,7 +74,7 @@ host::Result render(const std::string &scene, const std::string &png, const std:
     posix_spawn_file_actions_destroy(&files);
     if (err != 0) return host::Result::failure("cannot start povray (is POV-Ray installed?)");
     int status = 0;
-    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !pngWritten(png))
+    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !pictureWritten(png))
         return host::Result::failure("povray failed on " + scene + ":\n" + tail(log));
     return host::Result::success();
 }

@@ -19,14 +19,27 @@ struct SnapshotRequest {
     int height = 600;
 };
 
+// Where the picture is taken from: POV-Ray's camera, left-handed like the vessel's frame. The
+// picture's width spans the angle; its height the same scale.
+struct SnapshotCamera {
+    double location[3] = {0, 0, 0};
+    double lookAt[3] = {0, 0, 1};
+    double angle = 40;          // degrees across the width (perspective)
+    bool orthographic = false;  // the view from above
+    double orthoWidth = 0;      // metres across the width (orthographic)
+};
+
 bool knownView(const std::string &view);
 const char *snapshotViews(); // the views, for help texts
 
-// The POV-Ray scene of the vessel from the view.
-host::Result snapshotScene(const Vessel &v, const SnapshotRequest &request, std::string &scene);
+// The POV-Ray scene of the vessel from the view. The camera is framed on the meshes as modelled,
+// so pictures of one vessel in different states line up.
+host::Result snapshotScene(const Vessel &v, const SnapshotRequest &request, std::string &scene,
+                           SnapshotCamera *camera = nullptr);
 
-// Renders the vessel into a PNG file; the scene goes into <png>.pov while POV-Ray runs.
-host::Result snapshot(const Vessel &v, const SnapshotRequest &request, const std::string &png);
+// Renders the vessel into a picture file: PNG, or binary PPM for a name ending in ".ppm". The
+// scene goes into <file>.pov while POV-Ray runs.
+host::Result snapshot(const Vessel &v, const SnapshotRequest &request, const std::string &file);
 
 } // namespace headless
 

@@ -88,26 +88,27 @@ bool knownView(const std::string &view)
 
 const char *snapshotViews() { return "outside, below, above or cockpit"; }
 
-host::Result snapshotScene(const Vessel &v, const SnapshotRequest &request, std::string &scene)
+host::Result snapshotScene(const Vessel &v, const SnapshotRequest &request, std::string &scene, SnapshotCamera *cameraOut)
 {
     if (!knownView(request.view))
         return host::Result::failure("unknown view \"" + request.view + "\" (" + snapshotViews() + ")");
     std::vector<PosedMesh> meshes;
-    host::Result r = posedMeshes(v, meshes);
+    host::Result r = vesselMeshes(v, meshes);
     if (!r) return r;
-
-    std::string objects;
     Frame frame;
-    for (const PosedMesh &pm : meshes) {
-        if (!shows(request.view, pm.visibility)) continue;
-        for (const MeshGroup &g : pm.mesh.groups) {
-            if (g.triangles.empty()) continue;
-            for (const MeshVertex &mv : g.vertices)
-                frame.take(mv.pos);
-            writeGroup(pm.mesh, g, objects);
-        }
-    }
+    for (const PosedMesh &pm : meshes)
+        if (shows(request.view, pm.visibility))
+            for (const MeshGroup &g : pm.mesh.groups)
+                for (const MeshVertex &mv : g.vertices)
+                    frame.take(mv.pos);
     if (frame.empty()) return host::Result::failure(v.name + " has no mesh for the " + request.view + " view");
+
+    applyAnimations(v, meshes);
+    std::string objects;
+    for (const PosedMesh &pm : meshes)
+        if (shows(request.view, pm.visibility))
+            for (const MeshGroup &g : pm.mesh.groups)
+                if (!g.triangles.empty()) writeGroup(pm.mesh, g, objects);
 
     double centre[3], radius = 0;
     for (int i = 0; i < 3; i++) {
@@ -115,23 +116,35 @@ host::Result snapshotScene(const Vessel &v, const SnapshotRequest &request, std:
         radius = std::max(radius, (frame.hi[i] - frame.lo[i]) / 2);
     }
     const double aspect = (double)request.width / request.height;
-    std::string camera;
+    SnapshotCamera cam;
     if (request.view == "cockpit") {
         const VECTOR3 &eye = v.cameraOffset, &dir = v.cameraDefaultDirection;
-        camera = "camera { perspective location " + vec(eye.x, eye.y, eye.z) + " look_at " +
-                 vec(eye.x + dir.x, eye.y + dir.y - 0.25, eye.z + dir.z) + " angle 85 right x*" +
-                 std::to_string(aspect) + " up y sky y }\n";
+        double from[3] = {eye.x, eye.y, eye.z}, to[3] = {eye.x + dir.x, eye.y + dir.y - 0.25, eye.z + dir.z};
+        std::copy(from, from + 3, cam.location);
+        std::copy(to, to + 3, cam.lookAt);
+        cam.angle = 85;
     } else if (request.view == "above") {
-        camera = "camera { orthographic location " + vec(centre[0], centre[1] + 4 * radius, centre[2]) +
-                 " look_at " + vec(centre) + " right x*" + std::to_string(2.3 * radius * aspect) + " up z*" +
-                 std::to_string(2.3 * radius) + " sky z }\n";
+        double from[3] = {centre[0], centre[1] + 4 * radius, centre[2]};
+        std::copy(from, from + 3, cam.location);
+        std::copy(centre, centre + 3, cam.lookAt);
+        cam.orthographic = true;
+        cam.orthoWidth = 2.3 * radius * aspect;
     } else {
         double below = request.view == "below" ? -1 : 1;
         double d = radius * 2.9;
-        camera = "camera { perspective location " +
-                 vec(centre[0] - 0.72 * d, centre[1] + below * 0.32 * d, centre[2] + 0.62 * d) + " look_at " +
-                 vec(centre) + " angle 38 right x*" + std::to_string(aspect) + " up y sky y }\n";
+        double from[3] = {centre[0] - 0.72 * d, centre[1] + below * 0.32 * d, centre[2] + 0.62 * d};
+        std::copy(from, from + 3, cam.location);
+        std::copy(centre, centre + 3, cam.lookAt);
+        cam.angle = 38;
     }
+    std::string camera;
+    if (cam.orthographic)
+        camera = "camera { orthographic location " + vec(cam.location) + " look_at " + vec(cam.lookAt) + " right x*" +
+                 std::to_string(cam.orthoWidth) + " up z*" + std::to_string(cam.orthoWidth / aspect) + " sky z }\n";
+    else
+        camera = "camera { perspective location " + vec(cam.location) + " look_at " + vec(cam.lookAt) + " angle " +
+                 std::to_string(cam.angle) + " right x*" + std::to_string(aspect) + " up y sky y }\n";
+    if (cameraOut) *cameraOut = cam;
 
     scene = "#version 3.7;\nglobal_settings { assumed_gamma 1.0 }\n" + camera +
             "light_source { <-40, 80, 50> color rgb <1.0, 0.98, 0.94> }\n"
