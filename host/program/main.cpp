@@ -155,8 +155,7 @@ int main(int argc, char **argv)
         SnapshotRequest request;
         request.view = opt.snapshotView;
         std::string err;
-        if (!knownView(request.view))
-            err = "unknown view \"" + request.view + "\" (" + snapshotViews() + ")";
+        if (!knownView(request.view)) err = "unknown view \"" + request.view + "\" (" + snapshotViews() + ")";
         if (err.empty() && parseSize(opt.snapshotWidth, opt.snapshotHeight, request, err) &&
             takeSnapshot(sim, report, w.vessel, w.file, request, err))
             continue;

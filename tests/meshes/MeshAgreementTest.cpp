@@ -59,7 +59,10 @@ const std::vector<std::vector<std::string>> PARTS_OF_ANIMATION = {
     {"pedal_"},
 };
 
-bool startsWith(const std::string &s, const std::string &prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string &s, const std::string &prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
 
 } // namespace
 
@@ -77,7 +80,8 @@ TEST_F(MeshAgreementTest, EveryGroupIsAClosedOutwardFacingPart)
             int backwards = 0;
             for (size_t t = 0; t + 2 < g.triangles.size(); t += 3) {
                 const headless::MeshVertex &a = g.vertices[g.triangles[t]];
-                V3 face = cross(at(g.vertices[g.triangles[t + 1]]) - at(a), at(g.vertices[g.triangles[t + 2]]) - at(a));
+                V3 face = cross(at(g.vertices[g.triangles[t + 1]]) - at(a),
+                                at(g.vertices[g.triangles[t + 2]]) - at(a));
                 V3 n = {a.normal[0], a.normal[1], a.normal[2]};
                 EXPECT_NEAR(1.0, length(n), 1e-3) << g.label;
                 if (length(face) > 1e-9 && dot(face, n) < 0) backwards++;
@@ -111,7 +115,8 @@ TEST_F(MeshAgreementTest, AnimatedGroupsAreTheirPartsAndTurnAboutHingesOnThem)
                 bool named = false;
                 for (const std::string &prefix : PARTS_OF_ANIMATION[a])
                     named = named || startsWith(g.label, prefix);
-                EXPECT_TRUE(named) << "animation " << a << " moves group " << t.grp[i] << " \"" << g.label << "\"";
+                EXPECT_TRUE(named) << "animation " << a << " moves group " << t.grp[i] << " \"" << g.label
+                                   << "\"";
                 // A part off the middle is on the side its hinge is.
                 if (t.Type() == MGROUP_TRANSFORM::ROTATE && std::fabs(ref.x) > 0.3) {
                     EXPECT_GT(centroid(g).x * ref.x, 0) << g.label << " is on the other side of its hinge";
@@ -119,8 +124,8 @@ TEST_F(MeshAgreementTest, AnimatedGroupsAreTheirPartsAndTurnAboutHingesOnThem)
                 nearest = std::min(nearest, distanceToGroup(ref, g));
             }
             if (t.Type() == MGROUP_TRANSFORM::ROTATE) {
-                EXPECT_LT(nearest, 0.02) << "animation " << a << ": the hinge at (" << ref.x << ", " << ref.y << ", "
-                                         << ref.z << ") is " << nearest << " m off its parts";
+                EXPECT_LT(nearest, 0.02) << "animation " << a << ": the hinge at (" << ref.x << ", " << ref.y
+                                         << ", " << ref.z << ") is " << nearest << " m off its parts";
             }
         }
     // Nothing that stands still carries the name of a moving part.
@@ -129,7 +134,8 @@ TEST_F(MeshAgreementTest, AnimatedGroupsAreTheirPartsAndTurnAboutHingesOnThem)
         for (const std::vector<std::string> &prefixes : PARTS_OF_ANIMATION)
             for (const std::string &prefix : prefixes)
                 EXPECT_FALSE(startsWith(exterior.groups[i].label, prefix))
-                    << "group " << i << " \"" << exterior.groups[i].label << "\" is not moved by its animation";
+                    << "group " << i << " \"" << exterior.groups[i].label
+                    << "\" is not moved by its animation";
     }
 }
 
@@ -177,10 +183,11 @@ TEST_F(MeshAgreementTest, GearFoldsAwayBehindItsClosedDoors)
     std::vector<PosedMesh> meshes = posed(v);
     const Mesh &exterior = meshes[0].mesh;
     double doors = 1e30, hull = minY(exterior.groups[groupNamed(exterior, "fuselage")]);
-    for (const char *door : {"nose_door", "main_door_left", "main_door_right", "main_left_leg_door", "main_right_leg_door"})
+    for (const char *door :
+         {"nose_door", "main_door_left", "main_door_right", "main_left_leg_door", "main_right_leg_door"})
         doors = std::min(doors, minY(exterior.groups[groupNamed(exterior, door)]));
-    for (const char *part : {"nose_wheel", "nose_strut", "main_left_wheel", "main_left_strut", "main_left_axle",
-                             "main_right_wheel", "main_right_strut", "main_right_axle"}) {
+    for (const char *part : {"nose_wheel", "nose_strut", "main_left_wheel", "main_left_strut",
+                             "main_left_axle", "main_right_wheel", "main_right_strut", "main_right_axle"}) {
         int g = groupNamed(exterior, part);
         ASSERT_GE(g, 0) << part;
         EXPECT_GE(minY(exterior.groups[g]), doors - 0.01) << part << " hangs out under its doors";
@@ -232,7 +239,8 @@ TEST_F(MeshAgreementTest, BeaconsSitOnTheAirframeAndEnginesInTheNozzles)
         const MeshGroup &nozzle = *nozzles[th.pos.x > 0 ? 1 : 0];
         V3 exit = {th.pos.x, th.pos.y, th.pos.z};
         EXPECT_LT(distanceToGroup(exit, nozzle), 0.01) << "the engine is not at its nozzle's exit";
-        EXPECT_GT(dot(centroid(nozzle) - exit, {th.dir.x, th.dir.y, th.dir.z}), 0) << "the nozzle points the wrong way";
+        EXPECT_GT(dot(centroid(nozzle) - exit, {th.dir.x, th.dir.y, th.dir.z}), 0)
+            << "the nozzle points the wrong way";
         if (s.hasPos) { // the exhaust leaves from the exit's disc
             EXPECT_LT(distanceToGroup({s.pos.x, s.pos.y, s.pos.z}, nozzle), 0.01);
         }
@@ -255,8 +263,10 @@ TEST_F(MeshAgreementTest, MfdScreensFaceTheFrontSeat)
         V3 c = centroid(screen), toEye = eye - c;
         double uMin = 1, uMax = 0, vMin = 1, vMax = 0;
         for (const headless::MeshVertex &mv : screen.vertices) {
-            EXPECT_GT(dot({mv.normal[0], mv.normal[1], mv.normal[2]}, toEye), 0) << screen.label << " faces away";
-            uMin = std::min(uMin, mv.u), uMax = std::max(uMax, mv.u), vMin = std::min(vMin, mv.v), vMax = std::max(vMax, mv.v);
+            EXPECT_GT(dot({mv.normal[0], mv.normal[1], mv.normal[2]}, toEye), 0)
+                << screen.label << " faces away";
+            uMin = std::min(uMin, mv.u), uMax = std::max(uMax, mv.u), vMin = std::min(vMin, mv.v),
+            vMax = std::max(vMax, mv.v);
         }
         EXPECT_EQ(0, uMin);
         EXPECT_EQ(1, uMax);
@@ -267,7 +277,8 @@ TEST_F(MeshAgreementTest, MfdScreensFaceTheFrontSeat)
         double screenAt = rayHit(eye, dir, screen), blocked = 1e30;
         for (const PosedMesh &pm : meshes)
             for (const MeshGroup &g : pm.mesh.groups)
-                if (&g != &screen && g.label.find("glass") == std::string::npos) blocked = std::min(blocked, rayHit(eye, dir, g));
+                if (&g != &screen && g.label.find("glass") == std::string::npos)
+                    blocked = std::min(blocked, rayHit(eye, dir, g));
         EXPECT_LT(screenAt, blocked) << screen.label << " is hidden";
     }
 }

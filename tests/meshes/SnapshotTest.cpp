@@ -43,7 +43,8 @@ Picture readPpm(const std::string &path)
     p.height = std::atoi(headerWord(in).c_str());
     int max = std::atoi(headerWord(in).c_str());
     in.get();
-    if (magic != "P6" || max != 255 || p.width <= 0 || p.height <= 0) throw std::runtime_error(path + ": not a picture");
+    if (magic != "P6" || max != 255 || p.width <= 0 || p.height <= 0)
+        throw std::runtime_error(path + ": not a picture");
     p.rgb.resize((size_t)p.width * p.height * 3);
     in.read((char *)p.rgb.data(), (std::streamsize)p.rgb.size());
     if (!in) throw std::runtime_error(path + ": cut short");

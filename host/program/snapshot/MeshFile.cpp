@@ -75,7 +75,8 @@ host::Result readGroup(Lines &lines, std::vector<std::string> &words, MeshGroup 
             g.label = words.size() > 1 ? words[1] : std::string();
         else if (words[0] == "MATERIAL" || words[0] == "TEXTURE") {
             long n;
-            if (words.size() != 2 || !toCount(words[1], MAX_COUNT, n)) return lines.fail("bad " + words[0] + " line");
+            if (words.size() != 2 || !toCount(words[1], MAX_COUNT, n))
+                return lines.fail("bad " + words[0] + " line");
             (words[0] == "MATERIAL" ? g.material : g.texture) = (int)n;
         } else if (words[0] != "FLAG" && words[0] != "TEXWRAP" && words[0] != "NONORMAL") {
             return lines.fail("unknown group line \"" + words[0] + "\"");
@@ -117,7 +118,8 @@ host::Result readMaterial(Lines &lines, std::vector<std::string> &words, MeshMat
     double values[4][5] = {};
     for (int row = 0; row < 4; row++) {
         if (!lines.next(words)) return lines.fail("material " + m.name + " is cut short");
-        if (!numbers(words, 4, row == 2 ? 5 : 4, values[row])) return lines.fail("bad colour line in " + m.name);
+        if (!numbers(words, 4, row == 2 ? 5 : 4, values[row]))
+            return lines.fail("bad colour line in " + m.name);
     }
     for (int i = 0; i < 4; i++) {
         m.diffuse[i] = values[0][i];
@@ -137,7 +139,8 @@ host::Result parseMesh(const std::string &text, const std::string &file, Mesh &o
     std::vector<std::string> words;
     if (!lines.next(words) || words[0] != "MSHX1") return lines.fail("not a mesh (no MSHX1 line)");
     long groups;
-    if (!lines.next(words) || words.size() != 2 || words[0] != "GROUPS" || !toCount(words[1], MAX_COUNT, groups))
+    if (!lines.next(words) || words.size() != 2 || words[0] != "GROUPS" ||
+        !toCount(words[1], MAX_COUNT, groups))
         return lines.fail("no GROUPS line");
     out.groups.resize((size_t)groups);
     for (MeshGroup &g : out.groups) {
@@ -168,7 +171,8 @@ host::Result parseMesh(const std::string &text, const std::string &file, Mesh &o
         }
     }
     for (const MeshGroup &g : out.groups) {
-        if (g.material > (int)out.materials.size()) return lines.fail("group " + g.label + ": no such material");
+        if (g.material > (int)out.materials.size())
+            return lines.fail("group " + g.label + ": no such material");
         if (g.texture > (int)out.textures.size()) return lines.fail("group " + g.label + ": no such texture");
     }
     return host::Result::success();

@@ -41,7 +41,10 @@ std::string tail(const std::string &path)
     return text.size() > 600 ? text.substr(text.size() - 600) : text;
 }
 
-bool isPpm(const std::string &path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".ppm") == 0; }
+bool isPpm(const std::string &path)
+{
+    return path.size() > 4 && path.compare(path.size() - 4, 4, ".ppm") == 0;
+}
 
 // POV-Ray can exit with status 0 having written nothing: the picture's first bytes tell.
 bool pictureWritten(const std::string &path)
@@ -56,10 +59,20 @@ bool pictureWritten(const std::string &path)
 }
 
 #ifndef _WIN32
-host::Result render(const std::string &scene, const std::string &png, const std::string &log, int width, int height)
+host::Result render(const std::string &scene, const std::string &png, const std::string &log, int width,
+                    int height)
 {
-    std::vector<std::string> args = {"povray",  "+I" + scene,  "+O" + png, "+W" + std::to_string(width),
-                                     "+H" + std::to_string(height), isPpm(png) ? "+FP" : "+FN", "+A0.2", "-D", "-P", "+Q9", "-V"};
+    std::vector<std::string> args = {"povray",
+                                     "+I" + scene,
+                                     "+O" + png,
+                                     "+W" + std::to_string(width),
+                                     "+H" + std::to_string(height),
+                                     isPpm(png) ? "+FP" : "+FN",
+                                     "+A0.2",
+                                     "-D",
+                                     "-P",
+                                     "+Q9",
+                                     "-V"};
     std::vector<char *> argv;
     for (std::string &a : args)
         argv.push_back(&a[0]);
@@ -74,7 +87,8 @@ host::Result render(const std::string &scene, const std::string &png, const std:
     posix_spawn_file_actions_destroy(&files);
     if (err != 0) return host::Result::failure("cannot start povray (is POV-Ray installed?)");
     int status = 0;
-    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !pictureWritten(png))
+    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        !pictureWritten(png))
         return host::Result::failure("povray failed on " + scene + ":\n" + tail(log));
     return host::Result::success();
 }

@@ -24,9 +24,9 @@ struct SnapshotRequest {
 struct SnapshotCamera {
     double location[3] = {0, 0, 0};
     double lookAt[3] = {0, 0, 1};
-    double angle = 40;          // degrees across the width (perspective)
-    bool orthographic = false;  // the view from above
-    double orthoWidth = 0;      // metres across the width (orthographic)
+    double angle = 40;         // degrees across the width (perspective)
+    bool orthographic = false; // the view from above
+    double orthoWidth = 0;     // metres across the width (orthographic)
 };
 
 bool knownView(const std::string &view);

@@ -14,8 +14,8 @@ bool parseSize(const std::string &w, const std::string &h, SnapshotRequest &requ
 {
     char *end1 = nullptr, *end2 = nullptr;
     long width = strtol(w.c_str(), &end1, 10), height = strtol(h.c_str(), &end2, 10);
-    if (end1 == w.c_str() || *end1 || end2 == h.c_str() || *end2 || width < 16 || height < 16 || width > 8000 ||
-        height > 8000) {
+    if (end1 == w.c_str() || *end1 || end2 == h.c_str() || *end2 || width < 16 || height < 16 ||
+        width > 8000 || height > 8000) {
         error = "the size is two whole numbers of pixels from 16 to 8000, not \"" + w + " " + h + "\"";
         return false;
     }
@@ -64,8 +64,8 @@ bool snapshotCommand(RunContext &ctx, const std::vector<std::string> &args, std:
 }
 
 const CommandRegistration snapshotRegistration(
-    {"snapshot", "<vessel|focus> <file.png> [outside|below|above|cockpit [<width> <height>]]",
-     2, 5, false, snapshotCommand});
+    {"snapshot", "<vessel|focus> <file.png> [outside|below|above|cockpit [<width> <height>]]", 2, 5, false,
+     snapshotCommand});
 
 } // namespace
 

@@ -17,7 +17,8 @@ namespace headless
 class Report;
 
 // "<width> <height>" in pixels into the request; false with a message when out of range.
-bool parseSize(const std::string &width, const std::string &height, SnapshotRequest &request, std::string &error);
+bool parseSize(const std::string &width, const std::string &height, SnapshotRequest &request,
+               std::string &error);
 
 // Draws the named vessel ("focus": the one in focus) into the PNG file and reports it.
 bool takeSnapshot(host::Simulation &sim, Report &report, const std::string &vessel, const std::string &png,

@@ -33,12 +33,16 @@ std::string vec(double x, double y, double z)
     return buf;
 }
 
-std::string vec(const double p[3]) { return vec(p[0], p[1], p[2]); }
+std::string vec(const double p[3])
+{
+    return vec(p[0], p[1], p[2]);
+}
 
 bool usableNormals(const MeshGroup &g)
 {
     for (const MeshVertex &v : g.vertices)
-        if (v.normal[0] * v.normal[0] + v.normal[1] * v.normal[1] + v.normal[2] * v.normal[2] < 1e-6) return false;
+        if (v.normal[0] * v.normal[0] + v.normal[1] * v.normal[1] + v.normal[2] * v.normal[2] < 1e-6)
+            return false;
     return true;
 }
 
@@ -66,7 +70,8 @@ void writeGroup(const Mesh &m, const MeshGroup &g, std::string &out)
     double shine = std::min(1.0, std::max(0.0, (mat.specular[0] + mat.specular[1] + mat.specular[2]) / 3));
     snprintf(buf, sizeof(buf),
              "  texture { pigment { rgbt <%.3f,%.3f,%.3f,%.3f> }\n"
-             "    finish { ambient 0.18 diffuse 0.75 specular %.3f roughness %.4f emission rgb <%.3f,%.3f,%.3f> } }\n"
+             "    finish { ambient 0.18 diffuse 0.75 specular %.3f roughness %.4f emission rgb "
+             "<%.3f,%.3f,%.3f> } }\n"
              "}\n",
              mat.diffuse[0], mat.diffuse[1], mat.diffuse[2], transmit, shine * 0.6,
              1.0 / (4.0 + std::max(0.0, mat.power)), mat.emissive[0], mat.emissive[1], mat.emissive[2]);
@@ -76,7 +81,8 @@ void writeGroup(const Mesh &m, const MeshGroup &g, std::string &out)
 // Which meshes a view shows: outside views the external ones, the cockpit the cockpit and VC ones.
 bool shows(const std::string &view, unsigned visibility)
 {
-    return view == "cockpit" ? (visibility & (MESHVIS_COCKPIT | MESHVIS_VC)) != 0 : (visibility & MESHVIS_EXTERNAL) != 0;
+    return view == "cockpit" ? (visibility & (MESHVIS_COCKPIT | MESHVIS_VC)) != 0
+                             : (visibility & MESHVIS_EXTERNAL) != 0;
 }
 
 } // namespace
@@ -86,9 +92,13 @@ bool knownView(const std::string &view)
     return view == "outside" || view == "below" || view == "above" || view == "cockpit";
 }
 
-const char *snapshotViews() { return "outside, below, above or cockpit"; }
+const char *snapshotViews()
+{
+    return "outside, below, above or cockpit";
+}
 
-host::Result snapshotScene(const Vessel &v, const SnapshotRequest &request, std::string &scene, SnapshotCamera *cameraOut)
+host::Result snapshotScene(const Vessel &v, const SnapshotRequest &request, std::string &scene,
+                           SnapshotCamera *cameraOut)
 {
     if (!knownView(request.view))
         return host::Result::failure("unknown view \"" + request.view + "\" (" + snapshotViews() + ")");
@@ -101,7 +111,8 @@ host::Result snapshotScene(const Vessel &v, const SnapshotRequest &request, std:
             for (const MeshGroup &g : pm.mesh.groups)
                 for (const MeshVertex &mv : g.vertices)
                     frame.take(mv.pos);
-    if (frame.empty()) return host::Result::failure(v.name + " has no mesh for the " + request.view + " view");
+    if (frame.empty())
+        return host::Result::failure(v.name + " has no mesh for the " + request.view + " view");
 
     applyAnimations(v, meshes);
     std::string objects;
@@ -139,11 +150,13 @@ host::Result snapshotScene(const Vessel &v, const SnapshotRequest &request, std:
     }
     std::string camera;
     if (cam.orthographic)
-        camera = "camera { orthographic location " + vec(cam.location) + " look_at " + vec(cam.lookAt) + " right x*" +
-                 std::to_string(cam.orthoWidth) + " up z*" + std::to_string(cam.orthoWidth / aspect) + " sky z }\n";
+        camera = "camera { orthographic location " + vec(cam.location) + " look_at " + vec(cam.lookAt) +
+                 " right x*" + std::to_string(cam.orthoWidth) + " up z*" +
+                 std::to_string(cam.orthoWidth / aspect) + " sky z }\n";
     else
-        camera = "camera { perspective location " + vec(cam.location) + " look_at " + vec(cam.lookAt) + " angle " +
-                 std::to_string(cam.angle) + " right x*" + std::to_string(aspect) + " up y sky y }\n";
+        camera = "camera { perspective location " + vec(cam.location) + " look_at " + vec(cam.lookAt) +
+                 " angle " + std::to_string(cam.angle) + " right x*" + std::to_string(aspect) +
+                 " up y sky y }\n";
     if (cameraOut) *cameraOut = cam;
 
     scene = "#version 3.7;\nglobal_settings { assumed_gamma 1.0 }\n" + camera +
