@@ -28,6 +28,7 @@ bool writeText(const std::string &path, const std::string &text)
     return fclose(f) == 0 && ok;
 }
 
+#ifndef _WIN32
 std::string tail(const std::string &path)
 {
     std::string text;
@@ -58,7 +59,6 @@ bool pictureWritten(const std::string &path)
     return n == 8 && head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G';
 }
 
-#ifndef _WIN32
 host::Result render(const std::string &scene, const std::string &png, const std::string &log, int width,
                     int height)
 {
