@@ -69,17 +69,11 @@ bool onCrewInput(void *, char *answer, void *dialogData)
 
 int dialogAge(const char *answer)
 {
-    // Leading blanks and a sign as the standard conversion takes them; digits beyond the limit
-    // cannot overflow, they only keep the value at the top.
-    const char *c = answer;
-    while (*c == ' ' || *c == '\t')
-        ++c;
-    bool negative = false;
-    if (*c == '+' || *c == '-') negative = *c++ == '-';
+    // Leading digits only: a sign or a blank before them ends the number at once (none gives 0).
+    // Digits beyond the limit cannot overflow, they only keep the value at the top.
     long value = 0;
-    for (; *c >= '0' && *c <= '9'; ++c)
+    for (const char *c = answer; *c >= '0' && *c <= '9'; ++c)
         if (value < 1000000) value = value * 10 + (*c - '0');
-    if (negative) value = -value;
     if (value < DIALOG_AGE_MIN) return DIALOG_AGE_MIN;
     if (value > DIALOG_AGE_MAX) return DIALOG_AGE_MAX;
     return (int)value;

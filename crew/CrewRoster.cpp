@@ -20,18 +20,6 @@ void cleanName(char *name)
         if (!isAsciiAlnum(*name)) *name = ' ';
 }
 
-// A code goes into the scenario line between "-" separators, where a blank would come back as
-// "_" and a "-" would shift the fields: only visible ASCII other than "-" is kept.
-void storeFunctionCode(char *field, size_t fieldSize, const char *code)
-{
-    size_t n = 0;
-    for (; code && *code && n < (size_t)CREW_FUNCTION_MAX && n + 1 < fieldSize; ++code) {
-        const unsigned char c = (unsigned char)*code;
-        if (c > ' ' && c <= '~' && c != '-') field[n++] = *code;
-    }
-    field[n] = '\0';
-}
-
 } // namespace
 
 void CrewRoster::changeEmptyMass(double change) const
@@ -52,7 +40,8 @@ int CrewRoster::addMember(const char *name, int age, int pulse, int weight, cons
     cleanName(added.name);
     // A nameless person could be saved but never read back.
     if (!added.name[0]) return 0;
-    storeFunctionCode(added.functionCode, sizeof(added.functionCode), functionCode);
+    copyFunctionCode(added.functionCode, sizeof(added.functionCode), functionCode, (size_t)-1,
+                     CREW_FUNCTION_MAX);
     added.age = limited(age, CREW_AGE_MIN, CREW_AGE_MAX);
     // The scenario reader takes pulses from 1 up; a pulse of 0 is stored as 1 so the person comes back.
     added.pulse = limited(pulse, CREW_PULSE_MIN, CREW_PULSE_MAX);

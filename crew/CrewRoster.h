@@ -4,6 +4,7 @@
 // Operations report through their result and never touch another vessel's state.
 #pragma once
 
+#include "KeptCrewLines.h"
 #include "Orbitersdk.h"
 
 #include <stdint.h>
@@ -69,9 +70,9 @@ struct CrewRoster {
     int32_t versionOutdated;
 
     // UMMUCREW lines the roster could not take (the crew add-on missing, no seat left, a value out
-    // of range): kept as read and written back on save, so that a save does not lose anybody.
-    int32_t keptLineCount;
-    char keptLines[CREW_MAX_ABOARD][CREW_LINE_VALUE_MAX + 1];
+    // of range): kept as read, however many, and written back on save, so that a save does not
+    // lose anybody.
+    KeptCrewLines keptLines;
 
     // People aboard
     int addMember(const char *name, int age, int pulse, int weight, const char *functionCode);
@@ -113,5 +114,4 @@ private:
     void publishSeats(int freeSeats, bool resetAuxValue) const;
     int readCrewValue(const char *value, CrewMember &slot) const;
     int keepCrewLine(const char *line);
-    int saveKeptLines(FILEHANDLE scn) const;
 };

@@ -94,7 +94,7 @@ int CrewRoster::initCrew(OBJHANDLE ship)
     memset(lastDepartedName, 0, sizeof(lastDepartedName));
     memset(lastArrivedName, 0, sizeof(lastArrivedName));
     vesselHandle = ship;
-    keptLineCount = 0;
+    keptLines.clear();
 
     linkIndex = index;
     setupState = CREW_LINKED;

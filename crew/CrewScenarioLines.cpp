@@ -51,8 +51,10 @@ void writeLine(FILEHANDLE scn, const char *value)
 int CrewRoster::saveCrewLines(FILEHANDLE scn) const
 {
     if (!scn) return 0;
-    if (!isReady()) return saveKeptLines(scn);
-    if (count == 0) return saveKeptLines(scn);
+    if (!isReady() || count == 0) {
+        keptLines.writeAll(scn, CREW_LINE_KEY);
+        return keptLines.count() > 0 ? 1 : 0;
+    }
 
     for (int slot = 0; slot < count; slot++) {
         const CrewMember &m = members[slot];
@@ -63,14 +65,18 @@ int CrewRoster::saveCrewLines(FILEHANDLE scn) const
             if (*c == ' ') *c = '_';
         writeLine(scn, text);
     }
-    saveKeptLines(scn);
+    keptLines.writeAll(scn, CREW_LINE_KEY);
     return 1;
 }
 
 int CrewRoster::loadCrewLine(const char *line)
 {
     if (!line) return 0;
-    if (!isReady()) return keepCrewLine(line);
+    // Not taken, so that the vessel's own reading sees it too; but kept for the save.
+    if (!isReady()) {
+        keepCrewLine(line);
+        return 0;
+    }
     if (!vesselHandle) return 0;
 
     if (loadedLines == -1) {
@@ -78,7 +84,7 @@ int CrewRoster::loadCrewLine(const char *line)
         if (updateEmptyMass == 1)
             oapiSetEmptyMass(vesselHandle, oapiGetEmptyMass(vesselHandle) - totalWeight);
         memset(members, 0, sizeof(members));
-        keptLineCount = 0;
+        keptLines.clear();
         totalWeight = 0.0;
         loadedLines = 0;
         count = 0;
@@ -129,8 +135,9 @@ int CrewRoster::readCrewValue(const char *value, CrewMember &slot) const
         at = dash ? dash + 1 : at + fieldLength[i];
     }
 
-    copyCut(slot.functionCode, sizeof(slot.functionCode), field[0],
-            fieldLength[0] < (size_t)CREW_FUNCTION_MAX ? fieldLength[0] : (size_t)CREW_FUNCTION_MAX);
+    // The first characters of the field that a code may hold, as addMember keeps them.
+    copyFunctionCode(slot.functionCode, sizeof(slot.functionCode), field[0], fieldLength[0],
+                     CREW_FUNCTION_MAX);
 
     copyCut(slot.name, sizeof(slot.name), field[1],
             fieldLength[1] < (size_t)CREW_NAME_MAX ? fieldLength[1] : (size_t)CREW_NAME_MAX);
@@ -161,18 +168,8 @@ int CrewRoster::readCrewValue(const char *value, CrewMember &slot) const
 int CrewRoster::keepCrewLine(const char *line)
 {
     if (!hasPrefixIgnoringCase(line, CREW_LINE_KEY)) return 0;
-    if (keptLineCount < 0 || keptLineCount >= CREW_MAX_ABOARD) return 0;
     const char *value = valueOf(line);
-    if (!value[0]) return 0;
-    copyCut(keptLines[keptLineCount], sizeof(keptLines[keptLineCount]), value, CREW_LINE_VALUE_MAX);
-    keptLineCount += 1;
-    return 1;
-}
-
-int CrewRoster::saveKeptLines(FILEHANDLE scn) const
-{
-    if (keptLineCount <= 0) return 0;
-    for (int i = 0; i < keptLineCount && i < CREW_MAX_ABOARD; i++)
-        writeLine(scn, keptLines[i]);
-    return 1;
+    size_t length = boundedLength(value, CREW_LINE_VALUE_MAX);
+    if (length > (size_t)CREW_LINE_VALUE_MAX) length = CREW_LINE_VALUE_MAX;
+    return keptLines.keep(value, length) ? 1 : 0;
 }

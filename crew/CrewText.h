@@ -1,4 +1,5 @@
-// Small text helpers of the crew client: bounded copies into its fixed-size text fields.
+// Small text helpers of the crew client: bounded copies into its fixed-size text fields, and what
+// names and function codes may hold.
 #pragma once
 
 #include <stddef.h>
@@ -28,4 +29,18 @@ inline size_t boundedLength(const char *text, size_t limit)
 inline bool isAsciiAlnum(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A function code travels in the scenario line between "-" separators, in walker and carrier names
+// (where blanks become "_" and "_" comes back as a blank) and through the host's vessel names: only
+// ASCII letters and digits survive every one of these journeys unchanged, so a code holds nothing
+// else. Takes the letters and digits among the first length characters of code (a null code is
+// empty), at most maxChars of them, into a field of fieldSize bytes, always terminated.
+inline void copyFunctionCode(char *field, size_t fieldSize, const char *code, size_t length, size_t maxChars)
+{
+    if (fieldSize == 0) return;
+    size_t n = 0;
+    for (size_t i = 0; code && i < length && code[i] && n < maxChars && n + 1 < fieldSize; ++i)
+        if (isAsciiAlnum(code[i])) field[n++] = code[i];
+    field[n] = '\0';
 }

@@ -102,10 +102,13 @@ class DialogAge : public testing::TestWithParam<AgeCase>
 INSTANTIATE_TEST_SUITE_P(Cases, DialogAge,
                          testing::Values(AgeCase{"3", 5}, AgeCase{"250", 100}, AgeCase{"abc", 5},
                                          AgeCase{"29", 29}, AgeCase{"5", 5}, AgeCase{"100", 100},
-                                         AgeCase{"42 years", 42}, AgeCase{" 37", 37}, AgeCase{"-40", 5},
-                                         AgeCase{"99999999999999999999", 100}));
+                                         AgeCase{"42 years", 42}, AgeCase{"-40", 5},
+                                         AgeCase{"99999999999999999999", 100},
+                                         // digits only: no sign, no leading blanks
+                                         AgeCase{"+7", 5}, AgeCase{"+70", 5}, AgeCase{" 37", 5},
+                                         AgeCase{"\t37", 5}));
 
-TEST_P(DialogAge, LeadingNumberLimitedToFiveToAHundred)
+TEST_P(DialogAge, LeadingDigitsLimitedToFiveToAHundred)
 {
     EXPECT_EQ(GetParam().age, dialogAge(GetParam().answer)) << GetParam().answer;
 }

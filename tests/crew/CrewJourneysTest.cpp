@@ -207,4 +207,70 @@ TEST_F(CrewJourneys, PeopleOutsideAndUnderWayComeBackAfterASaveAndALoad)
     EXPECT_EQ(1, roster(a).count);
 }
 
+// A function code as read from a scenario is the code the person keeps on every journey: saved and
+// loaded, out on EVA and back, over to a docked ship. Only letters and digits survive all of them.
+struct CodeCase {
+    const char *read;
+    const char *kept;
+};
+
+void PrintTo(const CodeCase &c, std::ostream *os)
+{
+    *os << crewtest::printable(c.read);
+}
+
+class FunctionCodeJourneys : public RuderoCrewFixture, public testing::WithParamInterface<CodeCase>
+{
+protected:
+    void expectIlka(::Vessel &v, const std::string &after)
+    {
+        const CrewRoster &r = roster(v);
+        int found = 0;
+        for (int i = 0; i < r.count; i++) {
+            if (std::string(r.members[i].name) != "Ilka Dorn") continue;
+            found++;
+            EXPECT_STREQ(GetParam().kept, r.members[i].functionCode) << after;
+            EXPECT_EQ(35, r.members[i].age) << after;
+            EXPECT_EQ(71, r.members[i].pulse) << after;
+            EXPECT_EQ(60.0, r.members[i].weight) << after;
+        }
+        EXPECT_EQ(1, found) << "Ilka Dorn aboard " << v.name << " after " << after;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FunctionCodeJourneys,
+                         testing::Values(CodeCase{"Capt", "Capt"},
+                                         CodeCase{"M\xe9"
+                                                  "d",
+                                                  "Md"},
+                                         CodeCase{"C_p", "Cp"}, CodeCase{"A\rb", "Ab"},
+                                         CodeCase{"_Sci_", "Sci"}));
+
+TEST_P(FunctionCodeJourneys, TheCodeReadIsTheCodeKeptOnEveryJourney)
+{
+    ::Vessel &r1 = rudero(
+        "R1", {"STATUS Landed Earth", std::string("UMMUCREW ") + GetParam().read + "-Ilka_Dorn-35-71-60"});
+    expectIlka(r1, "reading");
+
+    loadScenario(sim.scenarioText());
+    ::Vessel &a = vessel("R1");
+    expectIlka(a, "a save and a load");
+
+    sim.setFocus(&a);
+    ASSERT_EQ(1, press(a, OAPI_KEY_E));
+    ASSERT_EQ(0, roster(a).count) << hud(a);
+    ::Vessel *walker = sim.focus();
+    ASSERT_NE(&a, walker);
+    ASSERT_TRUE(walk(*walker, "R1"));
+    letArrivalsIn();
+    expectIlka(a, "an EVA");
+
+    ::Vessel &b = rudero("R2", 100.0);
+    press(b, OAPI_KEY_ESCAPE); // a free seat
+    dock(a, b);
+    ASSERT_EQ(1, press(a, OAPI_KEY_E));
+    letArrivalsIn();
+    expectIlka(b, "a transfer");
+}
+
 } // namespace

@@ -75,6 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UMMUCREW Capt-Ilka_Dorn-1-1-5", 1, "Capt", "Ilka Dorn", 1, 1, 5},
         ReadCase{"UMMUCREW Capt-Ilka_Dorn-35-70-60-more", 1, "Capt", "Ilka Dorn", 35, 70, 60},
         ReadCase{"UMMUCREW Capt-Ilka_D%rn-35-70-60", 1, "Capt", "Ilka D rn", 35, 70, 60},
+        // a code keeps its first four letters and digits, as addMember keeps them
+        ReadCase{"UMMUCREW M\xE9"
+                 "d-Ilka_Dorn-35-70-60",
+                 1, "Md", "Ilka Dorn", 35, 70, 60},
+        ReadCase{"UMMUCREW C_apt-Ilka_Dorn-35-70-60", 1, "Capt", "Ilka Dorn", 35, 70, 60},
+        ReadCase{"UMMUCREW A\rb-Ilka_Dorn-35-70-60", 1, "Ab", "Ilka Dorn", 35, 70, 60},
         // A name field of 30 characters: the first 25 count, the fields after it stay in place.
         ReadCase{"UMMUCREW Capt-ABCDEFGHIJKLMNOPQRSTUVWXYZabcd-35-70-60", 1, "Capt",
                  "ABCDEFGHIJKLMNOPQRSTUVWXY", 35, 70, 60},
@@ -213,18 +219,17 @@ class CrewLinesWithoutAddonTest : public CrewFixture
 {
 };
 
-TEST_F(CrewLinesWithoutAddonTest, CrewLinesAreKeptAndWrittenBack)
+TEST_F(CrewLinesWithoutAddonTest, CrewLinesAreKeptAndWrittenBackButNotTaken)
 {
     removeAddon();
     RosterShip &ship = newShip("Ship");
     ASSERT_EQ(CREW_ADDON_MISSING, ship.roster.initCrew(ship.handle()));
     ASSERT_FALSE(ship.roster.isReady());
 
-    EXPECT_EQ(0, ship.roster.loadCrewLine("STATUS Landed Earth"));
-    EXPECT_EQ(1, ship.roster.loadCrewLine("UMMUCREW Capt-Ilka_Dorn-35-70-60"));
-    EXPECT_EQ(1, ship.roster.loadCrewLine("ummucrew   Captain-Aya_Lenz-29-64-58 as written"));
-    EXPECT_EQ(0, ship.roster.loadCrewLine("UMMUCREW"));
-    EXPECT_EQ(0, ship.roster.loadCrewLine("GEAR 1 1.0000"));
+    // Not taken: the vessel's own reading sees them too.
+    for (const char *line : {"STATUS Landed Earth", "UMMUCREW Capt-Ilka_Dorn-35-70-60",
+                             "ummucrew   Captain-Aya_Lenz-29-64-58 as written", "UMMUCREW", "GEAR 1 1.0000"})
+        EXPECT_EQ(0, ship.roster.loadCrewLine(line)) << line;
 
     // Nobody is aboard and nothing weighs on the ship, but the lines go back into the scenario.
     EXPECT_EQ(0, ship.roster.memberCount());
@@ -234,27 +239,87 @@ TEST_F(CrewLinesWithoutAddonTest, CrewLinesAreKeptAndWrittenBack)
               savedLines(ship));
 }
 
-TEST_F(CrewLinesWithoutAddonTest, AsManyAsTheRosterHolds)
+std::vector<std::string> crewBlock(int lines)
+{
+    std::vector<std::string> block;
+    for (int i = 0; i < lines; i++)
+        block.push_back("UMMUCREW -Person_" + std::to_string(i) + "-30-70-60");
+    return block;
+}
+
+TEST_F(CrewLinesWithoutAddonTest, EveryCrewLineIsKeptHoweverMany)
 {
     removeAddon();
     RosterShip &ship = newShip("Ship");
     ASSERT_EQ(CREW_ADDON_MISSING, ship.roster.initCrew(ship.handle()));
-    for (int i = 0; i < CREW_MAX_ABOARD; i++) {
-        const std::string line = "UMMUCREW -Person_" + std::to_string(i) + "-30-70-60";
-        ASSERT_EQ(1, ship.roster.loadCrewLine(line.c_str()));
-    }
-    EXPECT_EQ(0, ship.roster.loadCrewLine("UMMUCREW -One_Too_Many-30-70-60"));
+    const std::vector<std::string> block = crewBlock(3 * CREW_MAX_ABOARD / 2);
+    for (const std::string &line : block)
+        ship.roster.loadCrewLine(line.c_str());
 
     const std::string longValue(CREW_LINE_VALUE_MAX + 50, 'x');
     RosterShip &other = newShip("Other");
     ASSERT_EQ(CREW_ADDON_MISSING, other.roster.initCrew(other.handle()));
-    ASSERT_EQ(1, other.roster.loadCrewLine(("UMMUCREW " + longValue).c_str()));
+    other.roster.loadCrewLine(("UMMUCREW " + longValue).c_str());
 
-    const std::vector<std::string> lines = savedLines(ship);
-    ASSERT_EQ((size_t)CREW_MAX_ABOARD, lines.size());
-    EXPECT_EQ("UMMUCREW -Person_99-30-70-60", lines.back());
+    EXPECT_EQ(block, savedLines(ship));
     EXPECT_EQ((std::vector<std::string>{"UMMUCREW " + longValue.substr(0, CREW_LINE_VALUE_MAX)}),
               savedLines(other));
+}
+
+TEST_F(CrewLinesTest, EveryCrewLineWithoutASeatIsWrittenBackHoweverMany)
+{
+    ASSERT_EQ(1, roster().setMaxSeats(2));
+    const std::vector<std::string> block = crewBlock(3 * CREW_MAX_ABOARD / 2);
+    for (const std::string &line : block)
+        roster().loadCrewLine(line.c_str());
+    EXPECT_EQ(2, roster().count);
+    EXPECT_EQ(block, savedLines(*ship));
+}
+
+// A line that is kept comes back from a save and a load as it was saved: the second save writes
+// what the first one did.
+struct KeptCase {
+    const char *line;
+    const char *saved;
+};
+
+void PrintTo(const KeptCase &c, std::ostream *os)
+{
+    *os << crewtest::printable(c.line);
+}
+
+class KeptLineFixedPoint : public CrewLinesTest, public ::testing::WithParamInterface<KeptCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptLineFixedPoint,
+    testing::Values(KeptCase{"UMMUCREW Capt-Ilka_Dorn-35-0-60", "UMMUCREW Capt-Ilka_Dorn-35-0-60"},
+                    KeptCase{"UMMUCREW Capt-Ilka_Dorn-35-0-60   ", "UMMUCREW Capt-Ilka_Dorn-35-0-60"},
+                    KeptCase{"UMMUCREW Capt-Ilka_Dorn-35-0-60\t", "UMMUCREW Capt-Ilka_Dorn-35-0-60"},
+                    KeptCase{"UMMUCREW Capt-Ilka_Dorn-35-0-60\r", "UMMUCREW Capt-Ilka_Dorn-35-0-60"},
+                    KeptCase{"UMMUCREW Capt-Ilka_Dorn-35-0-60 \x01", "UMMUCREW Capt-Ilka_Dorn-35-0-60"},
+                    KeptCase{"UMMUCREW \x01"
+                             "Capt-Ilka_Dorn-35-0-60",
+                             "UMMUCREW Capt-Ilka_Dorn-35-0-60"},
+                    KeptCase{"UMMUCREW Capt-Ilka\x01"
+                             "Dorn-35-0-60",
+                             "UMMUCREW Capt-Ilka Dorn-35-0-60"},
+                    KeptCase{"UMMUCREW Capt-Ilka_Dorn-35-0-60\rx\ny", "UMMUCREW Capt-Ilka_Dorn-35-0-60 x y"},
+                    KeptCase{"UMMUCREW --\x7f", "UMMUCREW --"}));
+
+TEST_P(KeptLineFixedPoint, SavesWhatReadsBackAndSavesTheSame)
+{
+    const KeptCase &c = GetParam();
+    EXPECT_EQ(0, roster().loadCrewLine(c.line));
+    const std::vector<std::string> first = savedLines(*ship);
+    EXPECT_EQ(std::vector<std::string>{c.saved}, first);
+
+    RosterShip &again = newShip("Again");
+    makeReady(again, 8);
+    for (const std::string &line : first)
+        EXPECT_EQ(0, again.roster.loadCrewLine(line.c_str())) << line;
+    EXPECT_EQ(first, savedLines(again));
 }
 
 } // namespace

@@ -63,11 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredPerson{"Ilka Dorn", 1, 1, 5, "", "Ilka Dorn", 1, 1, 5, ""},
                       // A pulse of 0 would be saved and then refused by the reader.
                       StoredPerson{"Ilka Dorn", 35, 0, 60, "", "Ilka Dorn", 35, 1, 60, ""},
-                      // Separators and blanks of the scenario line are kept out of codes.
+                      // Codes hold only letters and digits: what a scenario line, a walker's name and
+                      // a carrier's name give back unchanged.
                       StoredPerson{"Ilka Dorn", 35, 70, 60, "9-M", "Ilka Dorn", 35, 70, 60, "9M"},
                       StoredPerson{"Ilka Dorn", 35, 70, 60, " A B ", "Ilka Dorn", 35, 70, 60, "AB"},
                       StoredPerson{"Ilka Dorn", 35, 70, 60, "-", "Ilka Dorn", 35, 70, 60, ""},
-                      StoredPerson{"Ilka Dorn", 35, 70, 60, "a_b", "Ilka Dorn", 35, 70, 60, "a_b"}));
+                      StoredPerson{"Ilka Dorn", 35, 70, 60, "a_b", "Ilka Dorn", 35, 70, 60, "ab"},
+                      StoredPerson{"Ilka Dorn", 35, 70, 60,
+                                   "M\xE9"
+                                   "d",
+                                   "Ilka Dorn", 35, 70, 60, "Md"},
+                      StoredPerson{"Ilka Dorn", 35, 70, 60, "A\rb.c", "Ilka Dorn", 35, 70, 60, "Abc"}));
 
 TEST_F(RosterMembersTest, RefusesWhatCouldNotBeStored)
 {
