@@ -33,7 +33,8 @@ void realtimeFactor(benchmark::State &state, bool flying)
         host::Result error;
         ::Vessel *v = sim.createVessel(
             "R" + std::to_string(i), "RUDERO",
-            {"STATUS Orbiting Earth", rpos, "RVEL 0 0 150", "AROT -4 0 0", "GEAR 0 0.0000"}, &error);
+            {"STATUS Orbiting Earth", rpos, "RVEL 0 0 150", "AROT -4 0 0", "PRPLEVEL 0:1", "GEAR 0 0.0000"},
+            &error);
         if (!v) {
             state.SkipWithError(("RUDERO not created: " + error.message).c_str());
             return;

@@ -121,6 +121,13 @@ static double proportion(double x)
     return x > 1 ? 1 : x;
 }
 
+void emptyTanksWithoutPropellantLine(::Vessel &v, const LoadStatus &status)
+{
+    if (status.hasFuel || !status.propellantLevels.empty()) return;
+    for (Propellant &p : v.propellants)
+        p.mass = 0;
+}
+
 void applyLoadStatus(::Vessel &v, const LoadStatus &status)
 {
     v.state = status.state;
@@ -183,10 +190,12 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
         lines.push_back(format("AROT %0.4f %0.4f %0.4f", s.arot.x * DEG, s.arot.y * DEG, s.arot.z * DEG));
         lines.push_back(format("VROT %0.4f %0.4f %0.4f", s.vrot.x * DEG, s.vrot.y * DEG, s.vrot.z * DEG));
     }
+    // Every resource that can hold propellant, the empty ones too: a block without a propellant
+    // line loads with empty tanks, and an unlisted resource keeps what its module gave it.
     std::string prp;
     for (size_t i = 0; i < v.propellants.size(); i++) {
         const Propellant &p = v.propellants[i];
-        if (p.maxMass > 0 && p.mass > 0) prp += format(" %d:%0.6f", (int)i, p.mass / p.maxMass);
+        if (p.maxMass > 0) prp += format(" %d:%0.6f", (int)i, p.mass / p.maxMass);
     }
     if (!prp.empty()) lines.push_back("PRPLEVEL" + prp);
     std::string thl;

@@ -14,6 +14,9 @@ namespace host
 bool parseDefaultLine(const std::string &line, LoadStatus &status);
 // Puts a finished status into the vessel.
 void applyLoadStatus(::Vessel &vessel, const LoadStatus &status);
+// After a vessel's block is read: with neither PRPLEVEL nor FUEL in it, every propellant resource
+// of the vessel is emptied, as the simulator does.
+void emptyTanksWithoutPropellantLine(::Vessel &vessel, const LoadStatus &status);
 // Puts a VESSELSTATUS into the vessel (landed: position from vdata[0], altitude from vrot.x).
 void applyStatus(::Vessel &vessel, const VESSELSTATUS &status);
 // The default lines that describe the vessel now.

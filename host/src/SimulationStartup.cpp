@@ -111,6 +111,7 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             }
             v->loading = nullptr;
             applyLoadStatus(*v, status);
+            emptyTanksWithoutPropellantLine(*v, status);
         } else if (how.status && !v->deleted) {
             applyStatus(*v, *how.status);
         } else if (!v->deleted) {

@@ -14,20 +14,21 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const
 
 void VESSEL::ParseScenarioLineEx(char *line, void *status) const
 {
-    (void)status; // the host builds the status in the record itself: a stray pointer cannot hurt
     if (!vessel) return;
     std::string text = line ? line : "";
     vessel->log("ParseScenarioLineEx", {}, text);
-    if (vessel->loading) {
-        if (!host::parseDefaultLine(text, *vessel->loading)) vessel->ignoredLines.push_back(text);
+    // A line counts only while the vessel's block is read, with the status its clbkLoadStateEx was
+    // given: anything else would change the vessel behind the simulator's back. The refusal is of
+    // this one line; the next load takes lines again.
+    const char *why = nullptr;
+    if (!vessel->loading)
+        why = "outside a scenario load";
+    else if (status != vessel->loading)
+        why = "with a status that is not the one clbkLoadStateEx was given";
+    if (why) {
+        vessel->sim.addMessage(vessel->name + ": ParseScenarioLineEx " + why + ", line refused: \"" + text +
+                               "\"");
         return;
     }
-    // Outside a load the line takes effect at once.
-    host::LoadStatus now;
-    now.state = vessel->state;
-    now.hasRpos = true;
-    if (host::parseDefaultLine(text, now))
-        host::applyLoadStatus(*vessel, now);
-    else
-        vessel->ignoredLines.push_back(text);
+    if (!host::parseDefaultLine(text, *vessel->loading)) vessel->ignoredLines.push_back(text);
 }

@@ -34,12 +34,14 @@ inline std::vector<std::string> flyingLines(double alt, double speed, double pit
             rvel,
             arot,
             "VROT 0 0 0",
+            "PRPLEVEL 0:1",
             gearDown ? "GEAR 1 1.0000" : "GEAR 0 0.0000"};
 }
 
 inline std::vector<std::string> runwayLines()
 {
-    return {"STATUS Landed Earth", "POS -80.6758964 28.5227640", "HEADING 150.00", "GEAR 1 1.0000"};
+    return {"STATUS Landed Earth", "POS -80.6758964 28.5227640", "HEADING 150.00", "PRPLEVEL 0:1",
+            "GEAR 1 1.0000"};
 }
 
 class FlightTest : public testsupport::SimTest

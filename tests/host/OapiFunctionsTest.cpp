@@ -17,8 +17,9 @@ protected:
     void SetUp() override
     {
         ProbeTest::SetUp();
-        loadScenario(probeScenario("P1:HostProbe\nEND\nLongName-2:HostProbe\n  STATUS Orbiting Earth\n"
-                                   "  RPOS 100 200 300\n  AROT 30 -45 60\nEND\n"));
+        loadScenario(probeScenario(
+            "P1:HostProbe\n  PRPLEVEL 0:0.5\nEND\nLongName-2:HostProbe\n  STATUS Orbiting Earth\n"
+            "  RPOS 100 200 300\n  AROT 30 -45 60\nEND\n"));
     }
 };
 

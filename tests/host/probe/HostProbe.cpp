@@ -40,6 +40,8 @@ public:
                 sscanf(line + 12, "%63s %lf", deleteOther, &deleteOtherAt);
             else if (!strncmp(line, "PROBE_CREATE", 12))
                 sscanf(line + 12, "%63s %lf", createName, &createAt);
+            else if (!strncmp(line, "PROBE_STRAY ", 12))
+                ParseScenarioLineEx(line + 12, &value); // a status the host did not hand out
             else
                 ParseScenarioLineEx(line, status);
         }
