@@ -1,22 +1,13 @@
 // The host's real-time factor (simulated seconds per wall second) at the default step of 0.05 s, for
-// one and for a hundred RUDERO vessels flying with the flight model, and for a hundred that the
+// one, a hundred and a thousand RUDERO vessels flying with the flight model, and for a hundred that the
 // host only keeps books for. Run from the built simulator's folder (sim/), where the module is.
 #include <benchmark/benchmark.h>
 
+#include "Fleet.h"
 #include "SimulatorFolder.h"
-
-#include <cstdio>
-#include <memory>
-#include <string>
-
-#include "host/Simulation.h"
-#include "host/flight/FlightSession.h"
-#include "host/flight/PilotInputs.h"
 
 namespace
 {
-
-constexpr double STEP = 0.05; // [s], the headless program's default
 
 // vessels RUDEROs in level flight at 3000 m, 150 m/s, a kilometre apart, holding their attitude.
 void realtimeFactor(benchmark::State &state, bool flying)
@@ -27,30 +18,19 @@ void realtimeFactor(benchmark::State &state, bool flying)
     sim.setCallLogging(false); // as the headless program runs
     std::unique_ptr<host::flight::FlightSession> session;
     if (flying) session.reset(new host::flight::FlightSession(sim));
-    for (int i = 0; i < vessels; i++) {
-        char rpos[64];
-        snprintf(rpos, sizeof(rpos), "RPOS %d 3000 0", 1000 * i);
-        host::Result error;
-        ::Vessel *v = sim.createVessel(
-            "R" + std::to_string(i), "RUDERO",
-            {"STATUS Orbiting Earth", rpos, "RVEL 0 0 150", "AROT -4 0 0", "PRPLEVEL 0:1", "GEAR 0 0.0000"},
-            &error);
-        if (!v) {
-            state.SkipWithError(("RUDERO not created: " + error.message).c_str());
-            return;
-        }
-        host::flight::setThrottle(*v, 0.6);
-        if (session) {
-            host::flight::AttitudeHold &hold = session->pilot(*v).hold;
-            hold.pitchOn = hold.bankOn = true;
-            hold.pitch = 4 * RAD;
-        }
+    std::string error;
+    if (!fleet::addRuderos(sim, session.get(), vessels, error)) {
+        state.SkipWithError(error.c_str());
+        return;
     }
     for (auto _ : state)
-        sim.step(STEP);
+        sim.step(fleet::STEP);
     state.counters["realtime_factor"] =
-        benchmark::Counter((double)state.iterations() * STEP, benchmark::Counter::kIsRate);
+        benchmark::Counter((double)state.iterations() * fleet::STEP, benchmark::Counter::kIsRate);
     state.counters["vessels"] = vessels;
+    state.counters["us_per_vessel_step"] =
+        benchmark::Counter((double)state.iterations() * vessels * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void flyingVessels(benchmark::State &state)
@@ -62,7 +42,7 @@ void bookkeptVessels(benchmark::State &state)
     realtimeFactor(state, false);
 }
 
-BENCHMARK(flyingVessels)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(flyingVessels)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bookkeptVessels)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -224,6 +224,11 @@ bool routeModuleTextOut(HMODULE module)
 
 #endif // _WIN32
 
+void HudSurface::forgetTexts()
+{
+    impl_->texts.clear();
+}
+
 int HudSurface::width() const
 {
     return impl_->width;

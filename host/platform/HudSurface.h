@@ -46,6 +46,9 @@ public:
     std::vector<HudText> texts() const;
     // Forgets the texts and blanks the pixels, as at the start of a new frame.
     void clear();
+    // Forgets the texts only, for a watcher that reads no pixels: one surface then serves every
+    // frame without the cost of blanking it.
+    void forgetTexts();
 
     // Whether anything but background lies in the rectangle [left, right) x [top, bottom).
     // On Linux each recorded text covers one character cell per character from its x, y.

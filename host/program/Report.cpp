@@ -9,6 +9,8 @@ namespace headless
 
 Report::Report(host::Simulation &sim, FILE *out) : sim_(sim), out_(out) {}
 
+Report::~Report() = default;
+
 void Report::line(const std::string &text)
 {
     fprintf(out_, "[%8.2f] %s\n", sim_.simTime(), text.c_str());
@@ -46,9 +48,11 @@ void Report::look(bool drawHud)
     if (drawHud) {
         std::vector<std::string> texts;
         if (::Vessel *focus = sim_.focus()) {
-            host::HudSurface surface(HUD_WIDTH, HUD_HEIGHT);
-            sim_.drawHud(*focus, HUD_WIDTH, HUD_HEIGHT, surface.dc());
-            for (const host::HudText &t : surface.texts())
+            // One surface for the whole run: on Windows each one is a bitmap of some megabytes.
+            if (!hud_) hud_.reset(new host::HudSurface(HUD_WIDTH, HUD_HEIGHT));
+            hud_->forgetTexts();
+            sim_.drawHud(*focus, HUD_WIDTH, HUD_HEIGHT, hud_->dc());
+            for (const host::HudText &t : hud_->texts())
                 if (!t.text.empty()) texts.push_back(t.text);
         }
         for (const std::string &t : texts) {

@@ -6,13 +6,15 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace host
 {
 class Simulation;
-}
+class HudSurface;
+} // namespace host
 
 namespace headless
 {
@@ -21,6 +23,7 @@ class Report
 {
 public:
     Report(host::Simulation &sim, FILE *out);
+    ~Report();
 
     void line(const std::string &text); // "[   12.35] text"
     // Prints everything that changed since the last look. With drawHud the focus vessel's HUD is
@@ -35,6 +38,7 @@ public:
 private:
     host::Simulation &sim_;
     FILE *out_;
+    std::unique_ptr<host::HudSurface> hud_;
     std::vector<std::string> hudTexts_;
     std::string debug_;
     bool inputBoxOpen_ = false;

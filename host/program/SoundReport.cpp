@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Report.h"
-#include "host/AddonRecords.h"
 #include "host/Simulation.h"
 
 namespace headless
@@ -31,18 +30,27 @@ static bool isMessage(const std::string &line)
     return line.find_first_not_of(line[0] == '*' ? '*' : '-') != std::string::npos;
 }
 
-SoundReport::SoundReport(host::Simulation &sim) : logPath_(sim.resolve(SOUND_LOG))
+SoundReport::SoundReport(host::Simulation &sim) : sim_(sim), logPath_(sim.resolve(SOUND_LOG))
 {
     logSeen_ = fileSize(logPath_);
 }
 
 void SoundReport::look(Report &report)
 {
-    const std::vector<std::string> calls = host::soundAddonRecord(recordSeen_);
-    for (const std::string &call : calls)
+    for (const std::string &call : record_.newLines())
         report.line("sound add-on: " + call);
-    recordSeen_ += calls.size();
 
+    // The sound client writes its log only while a vessel is made, so the log is read only after
+    // vessel events: once per new vessel, not once per step.
+    const std::size_t events = sim_.events().size();
+    if (logLookedAt_ && events == eventsSeen_) return;
+    logLookedAt_ = true;
+    eventsSeen_ = events;
+    readLog(report);
+}
+
+void SoundReport::readLog(Report &report)
+{
     // Only whole lines; a text-mode file ends them with "\r\n" on Windows.
     FILE *f = fopen(logPath_.c_str(), "rb");
     if (!f) return;

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "host/AddonRecords.h"
+
 namespace host
 {
 class Simulation;
@@ -26,9 +28,14 @@ public:
     void look(Report &report);
 
 private:
+    void readLog(Report &report);
+
+    host::Simulation &sim_;
+    host::SoundAddonRecordReader record_;
     std::string logPath_;
-    std::size_t recordSeen_ = 0;
-    long logSeen_ = 0; // bytes of the log already reported (or there before the run)
+    long logSeen_ = 0;           // bytes of the log already reported (or there before the run)
+    std::size_t eventsSeen_ = 0; // vessel events at the last look at the log
+    bool logLookedAt_ = false;
 };
 
 } // namespace headless

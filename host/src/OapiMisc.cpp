@@ -10,19 +10,19 @@ using host::Simulation;
 
 SURFHANDLE oapiRegisterExhaustTexture(char *name)
 {
-    host::logContext("oapiRegisterExhaustTexture", {}, name ? name : "");
+    if (host::contextLogging()) host::logContext("oapiRegisterExhaustTexture", {}, name ? name : "");
     return host::registerTexture(name, false);
 }
 
 SURFHANDLE oapiRegisterParticleTexture(char *name)
 {
-    host::logContext("oapiRegisterParticleTexture", {}, name ? name : "");
+    if (host::contextLogging()) host::logContext("oapiRegisterParticleTexture", {}, name ? name : "");
     return host::registerTexture(name, true);
 }
 
 const MESHHANDLE oapiLoadMeshGlobal(const char *fname)
 {
-    host::logContext("oapiLoadMeshGlobal", {}, fname ? fname : "");
+    if (host::contextLogging()) host::logContext("oapiLoadMeshGlobal", {}, fname ? fname : "");
     if (!fname) return nullptr;
     // Headless, a mesh is only its name; a missing file is noted, not fatal.
     bool found = false;
@@ -35,14 +35,14 @@ const MESHHANDLE oapiLoadMeshGlobal(const char *fname)
 
 double oapiGetInducedDrag(double cl, double A, double e)
 {
-    host::logContext("oapiGetInducedDrag", {cl, A, e});
+    if (host::contextLogging()) host::logContext("oapiGetInducedDrag", {cl, A, e});
     double d = PI * A * e;
     return d > 0 ? cl * cl / d : 0.0; // no wing, no induced drag (rather than a division by zero)
 }
 
 double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax)
 {
-    host::logContext("oapiGetWaveDrag", {M, M1, M2, M3, cmax});
+    if (host::contextLogging()) host::logContext("oapiGetWaveDrag", {M, M1, M2, M3, cmax});
     if (M < M1) return 0.0;
     if (M < M2) return M2 > M1 ? cmax * (M - M1) / (M2 - M1) : cmax;
     if (M < M3) return cmax;
@@ -53,38 +53,38 @@ double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax)
 
 double oapiGetSimTime()
 {
-    host::logContext("oapiGetSimTime");
+    if (host::contextLogging()) host::logContext("oapiGetSimTime");
     return Simulation::current() ? Simulation::current()->simTime() : 0.0;
 }
 
 double oapiGetSimStep()
 {
-    host::logContext("oapiGetSimStep");
+    if (host::contextLogging()) host::logContext("oapiGetSimStep");
     return Simulation::current() ? Simulation::current()->simStep() : 0.0;
 }
 
 double oapiGetSysTime()
 {
-    host::logContext("oapiGetSysTime");
+    if (host::contextLogging()) host::logContext("oapiGetSysTime");
     return Simulation::current() ? Simulation::current()->sysTime() : 0.0;
 }
 
 double oapiGetSimMJD()
 {
-    host::logContext("oapiGetSimMJD");
+    if (host::contextLogging()) host::logContext("oapiGetSimMJD");
     return Simulation::current() ? Simulation::current()->mjd() : 0.0;
 }
 
 double oapiRand()
 {
-    host::logContext("oapiRand");
+    if (host::contextLogging()) host::logContext("oapiRand");
     return Simulation::current() ? Simulation::current()->random() : 0.0;
 }
 
 void oapiOpenInputBox(char *title, bool (*Clbk)(void *id, char *str, void *usrdata), char *buf, int vislen,
                       void *usrdata)
 {
-    host::logContext("oapiOpenInputBox", {(double)vislen}, title ? title : "");
+    if (host::contextLogging()) host::logContext("oapiOpenInputBox", {(double)vislen}, title ? title : "");
     Simulation *s = Simulation::current();
     if (!s) return;
     Simulation::Impl &impl = s->impl();
@@ -101,7 +101,7 @@ void oapiOpenInputBox(char *title, bool (*Clbk)(void *id, char *str, void *usrda
 
 char *oapiDebugString()
 {
-    host::logContext("oapiDebugString");
+    if (host::contextLogging()) host::logContext("oapiDebugString");
     static char orphan[Simulation::DEBUG_BUFFER_SIZE];
     Simulation *s = Simulation::current();
     return s ? s->debugBuffer() : orphan;
@@ -118,14 +118,16 @@ static ::Vessel *cockpitVessel()
 
 void oapiCameraSetCockpitDir(double polar, double azimuth, bool transition)
 {
-    host::logContext("oapiCameraSetCockpitDir", {polar, azimuth, transition ? 1.0 : 0.0});
+    if (host::contextLogging())
+        host::logContext("oapiCameraSetCockpitDir", {polar, azimuth, transition ? 1.0 : 0.0});
     if (::Vessel *v = cockpitVessel())
         v->cockpitDirections.push_back(host::CockpitDirection{polar, azimuth, transition});
 }
 
 void oapiVCSetNeighbours(int left, int right, int top, int bottom)
 {
-    host::logContext("oapiVCSetNeighbours", {(double)left, (double)right, (double)top, (double)bottom});
+    if (host::contextLogging())
+        host::logContext("oapiVCSetNeighbours", {(double)left, (double)right, (double)top, (double)bottom});
     if (::Vessel *v = cockpitVessel()) {
         v->vcNeighboursSet = true;
         v->vcNeighbours[0] = left;
@@ -137,8 +139,9 @@ void oapiVCSetNeighbours(int left, int right, int top, int bottom)
 
 void oapiVCRegisterMFD(int mfd, const VCMFDSPEC *spec)
 {
-    host::logContext("oapiVCRegisterMFD",
-                     {(double)mfd, spec ? (double)spec->nmesh : -1.0, spec ? (double)spec->ngroup : -1.0});
+    if (host::contextLogging())
+        host::logContext("oapiVCRegisterMFD", {(double)mfd, spec ? (double)spec->nmesh : -1.0,
+                                               spec ? (double)spec->ngroup : -1.0});
     if (::Vessel *v = cockpitVessel()) {
         VCMFDSPEC copy = {0, 0};
         if (spec) copy = *spec;

@@ -8,13 +8,13 @@ bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line)
 {
     FileCursor *in = host::cursorOf(scn, FileCursor::SCENARIO_READ);
     if (!in || in->next >= in->lines.size()) {
-        host::logContext("oapiReadScenario_nextline", {0.0});
+        if (host::contextLogging()) host::logContext("oapiReadScenario_nextline", {0.0});
         return false;
     }
     // A copy the module may write into; it stays valid until the next line is read.
     in->current = in->lines[in->next++];
     line = &in->current[0];
-    host::logContext("oapiReadScenario_nextline", {1.0}, in->current);
+    if (host::contextLogging()) host::logContext("oapiReadScenario_nextline", {1.0}, in->current);
     return true;
 }
 
@@ -37,20 +37,20 @@ static void writeLine(FILEHANDLE scn, const std::string &key, const std::string 
 void oapiWriteScenario_string(FILEHANDLE scn, char *item, char *string)
 {
     std::string key = oneLine(item), value = oneLine(string);
-    host::logContext("oapiWriteScenario_string", {}, key + " " + value);
+    if (host::contextLogging()) host::logContext("oapiWriteScenario_string", {}, key + " " + value);
     writeLine(scn, key, value);
 }
 
 void oapiWriteScenario_int(FILEHANDLE scn, char *item, int i)
 {
     std::string key = oneLine(item);
-    host::logContext("oapiWriteScenario_int", {(double)i}, key);
+    if (host::contextLogging()) host::logContext("oapiWriteScenario_int", {(double)i}, key);
     writeLine(scn, key, host::format("%d", i));
 }
 
 void oapiWriteScenario_float(FILEHANDLE scn, char *item, double d)
 {
     std::string key = oneLine(item);
-    host::logContext("oapiWriteScenario_float", {d}, key);
+    if (host::contextLogging()) host::logContext("oapiWriteScenario_float", {d}, key);
     writeLine(scn, key, host::format("%g", d));
 }

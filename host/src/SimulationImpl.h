@@ -69,6 +69,7 @@ struct Simulation::Impl {
     int callbackDepth = 0;
     std::vector<::Vessel *> active; // vessels whose callbacks are running, innermost last
     bool inStep = false;
+    std::vector<::Vessel *> stepOrder; // the vessels of the step that runs
 
     char debug[DEBUG_BUFFER_SIZE] = {0};
     bool hasInputBox = false;
@@ -128,6 +129,13 @@ FileCursor *cursorOf(FILEHANDLE f, FileCursor::Kind kind);
 ::Vessel *createScenarioVessel(Simulation &sim, const ScenarioShip &ship, Result &error);
 void logContext(const char *name, std::initializer_list<double> args = {},
                 const std::string &text = std::string());
+// Whether logContext would record a call made now: while the simulation logs calls and a module
+// callback runs. Callers ask first, so that a long run with logging off builds no log text.
+inline bool contextLogging()
+{
+    Simulation::Impl *impl = currentImpl();
+    return impl && impl->callLogging && !impl->active.empty();
+}
 
 } // namespace host
 

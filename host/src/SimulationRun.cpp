@@ -24,7 +24,9 @@ void Simulation::step(double dt)
     m.mjd += dt / 86400.0;
     m.systime += dt; // deterministic: the system clock runs with the steps
     // Vessels made during the step join from the next one; deleted ones are skipped at once.
-    std::vector<::Vessel *> order = m.live;
+    // Copied into a buffer kept from step to step: a step in steady state allocates nothing.
+    std::vector<::Vessel *> &order = m.stepOrder;
+    order.assign(m.live.begin(), m.live.end());
     for (::Vessel *v : order) {
         if (v->deleted || !v->callbacks) continue;
         CallbackScope s(m, v);

@@ -17,12 +17,9 @@ host::ThrusterGroup *Vessel::group(THGROUP_TYPE type)
     return nullptr;
 }
 
-template <typename T> static int indexIn(const std::deque<T> &items, const void *p)
+template <typename T> static int indexIn(const host::StableList<T> &items, const void *p)
 {
-    if (!p) return -1;
-    for (size_t i = 0; i < items.size(); i++)
-        if (&items[i] == p) return (int)i;
-    return -1;
+    return items.indexOf(p);
 }
 
 int Vessel::thrusterIndex(const void *th) const
@@ -56,6 +53,21 @@ std::vector<host::Attachment *> Vessel::attachmentsOf(bool toParent)
     for (host::Attachment &a : attachments)
         if (a.toParent == toParent) list.push_back(&a);
     return list;
+}
+
+int Vessel::attachmentCount(bool toParent) const
+{
+    int n = 0;
+    for (const host::Attachment &a : attachments)
+        n += a.toParent == toParent;
+    return n;
+}
+
+host::Attachment *Vessel::attachmentAt(bool toParent, std::size_t i)
+{
+    for (host::Attachment &a : attachments)
+        if (a.toParent == toParent && i-- == 0) return &a;
+    return nullptr;
 }
 
 bool Vessel::setGroupLevel(THGROUP_TYPE type, double level)
@@ -103,14 +115,12 @@ void Vessel::setRotation(const MATRIX3 &R)
     state.arot = _V(a, b, c);
 }
 
-void Vessel::log(const char *callName, std::initializer_list<double> args, const std::string &text)
+bool Vessel::logging() const
 {
-    if (!sim.callLogging()) return;
-    calls.push_back(host::CallRecord{callName, std::vector<double>(args), text});
+    return sim.callLogging();
 }
 
-void Vessel::log(const char *callName, const std::vector<double> &args, const std::string &text)
+void Vessel::record(const char *callName, const double *args, std::size_t count, const char *text)
 {
-    if (!sim.callLogging()) return;
-    calls.push_back(host::CallRecord{callName, args, text});
+    calls.push_back(host::CallRecord{callName, std::vector<double>(args, args + count), text});
 }

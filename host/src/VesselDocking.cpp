@@ -20,7 +20,7 @@ OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const
 {
     if (!vessel) return nullptr;
     host::Dock *d = vessel->dock(hDock);
-    vessel->log("GetDockStatus", {d ? (double)(d - &vessel->docks[0]) : -1.0});
+    vessel->log("GetDockStatus", {(double)vessel->docks.indexOf(d)});
     if (!d || !d->docked || d->docked->deleted) return nullptr;
     return (OBJHANDLE)d->docked;
 }
@@ -42,22 +42,21 @@ DWORD VESSEL::AttachmentCount(bool toparent) const
 {
     if (!vessel) return 0;
     vessel->log("AttachmentCount", {toparent ? 1.0 : 0.0});
-    return (DWORD)vessel->attachmentsOf(toparent).size();
+    return (DWORD)vessel->attachmentCount(toparent);
 }
 
 ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const
 {
     if (!vessel) return nullptr;
     vessel->log("GetAttachmentHandle", {toparent ? 1.0 : 0.0, (double)i});
-    std::vector<host::Attachment *> list = vessel->attachmentsOf(toparent);
-    return i < list.size() ? list[i] : nullptr;
+    return vessel->attachmentAt(toparent, i);
 }
 
 const char *VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const
 {
     if (!vessel) return "";
     host::Attachment *a = vessel->attachment(attachment);
-    vessel->log("GetAttachmentId", {}, a ? a->id : std::string());
+    vessel->log("GetAttachmentId", {}, a ? a->id.c_str() : "");
     return a ? a->id.c_str() : "";
 }
 
@@ -65,7 +64,7 @@ void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3 &pos, VECT
 {
     if (!vessel) return;
     host::Attachment *a = vessel->attachment(attachment);
-    vessel->log("GetAttachmentParams", {}, a ? a->id : std::string());
+    vessel->log("GetAttachmentParams", {}, a ? a->id.c_str() : "");
     if (!a) return; // unknown handle: the caller's vectors stay as they were
     pos = a->pos;
     dir = a->dir;

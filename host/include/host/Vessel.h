@@ -1,11 +1,11 @@
 // Vessel.h: the host's own record of one vessel: everything a module defined and the state the host keeps.
 //
 // VESSEL holds a pointer to this record; OBJHANDLE is its address. Elements a module gets handles to
-// (thrusters, groups, propellants, ...) live in deques, so their addresses stay fixed as more are added.
+// (thrusters, groups, propellants, ...) live in stable lists, so their addresses stay fixed as more are
+// added.
 #ifndef HOST_VESSEL_H
 #define HOST_VESSEL_H
 
-#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 #include "OrbiterAPI.h"
 #include "host/CallLog.h"
 #include "host/HostApi.h"
+#include "host/StableList.h"
 
 class VESSEL;
 class VESSEL2;
@@ -180,20 +181,20 @@ public:
     bool touchdownPointsSet = false;
     bool transponder = false;
 
-    std::deque<host::Airfoil> airfoils;
-    std::deque<host::ControlSurface> controlSurfaces;
-    std::deque<host::DragElement> dragElements;
+    host::StableList<host::Airfoil> airfoils;
+    host::StableList<host::ControlSurface> controlSurfaces;
+    host::StableList<host::DragElement> dragElements;
     std::vector<BEACONLIGHTSPEC *> beacons; // the module's structures, read where they are
-    std::deque<host::MeshEntry> meshes;
-    std::deque<host::Propellant> propellants;
-    std::deque<host::Thruster> thrusters;
-    std::deque<host::ThrusterGroup> thrusterGroups;
-    std::deque<host::Exhaust> exhausts;
-    std::deque<host::ExhaustStream> exhaustStreams;
-    std::deque<host::Animation> animations;
-    std::deque<host::AnimationComponent> animationComponents;
-    std::deque<host::Attachment> attachments;
-    std::deque<host::Dock> docks;
+    host::StableList<host::MeshEntry> meshes;
+    host::StableList<host::Propellant> propellants;
+    host::StableList<host::Thruster> thrusters;
+    host::StableList<host::ThrusterGroup> thrusterGroups;
+    host::StableList<host::Exhaust> exhausts;
+    host::StableList<host::ExhaustStream> exhaustStreams;
+    host::StableList<host::Animation> animations;
+    host::StableList<host::AnimationComponent> animationComponents;
+    host::StableList<host::Attachment> attachments;
+    host::StableList<host::Dock> docks;
 
     host::VesselState state;
 
@@ -220,6 +221,9 @@ public:
     host::Attachment *attachment(const void *ah);
     host::Dock *dock(const void *dh);
     std::vector<host::Attachment *> attachmentsOf(bool toParent);
+    // The points to the parent (or to children) in the order they were made, without a list built.
+    int attachmentCount(bool toParent) const;
+    host::Attachment *attachmentAt(bool toParent, std::size_t i);
 
     // Pilot input: sets every thruster of the group, even those with no thrust. False when
     // the vessel has no such group.
@@ -231,9 +235,24 @@ public:
     void setRotation(const MATRIX3 &R); // also keeps arot in step
     void setEulerAngles(const VECTOR3 &arot);
 
-    void log(const char *name, std::initializer_list<double> args = {},
-             const std::string &text = std::string());
-    void log(const char *name, const std::vector<double> &args, const std::string &text = std::string());
+    // Records a call when the simulation logs calls. Long runs switch logging off; the check then is
+    // all a call costs, so it comes first and no text is built before it.
+    void log(const char *name, std::initializer_list<double> args = {}, const char *text = "")
+    {
+        if (logging()) record(name, args.begin(), args.size(), text);
+    }
+    void log(const char *name, std::initializer_list<double> args, const std::string &text)
+    {
+        if (logging()) record(name, args.begin(), args.size(), text.c_str());
+    }
+    void log(const char *name, const std::vector<double> &args, const std::string &text = std::string())
+    {
+        if (logging()) record(name, args.data(), args.size(), text.c_str());
+    }
+    bool logging() const;
+
+private:
+    void record(const char *name, const double *args, std::size_t count, const char *text);
 };
 
 #endif // HOST_VESSEL_H

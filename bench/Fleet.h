@@ -1,0 +1,61 @@
+// Fleet.h: the benchmarks' fleet: RUDEROs in level flight at 3000 m, 150 m/s, a kilometre apart,
+// at 60 % throttle, in the built simulator's folder (sim/), where the module is.
+#pragma once
+
+#include <stdio.h>
+
+#include <memory>
+#include <string>
+
+#include "host/Simulation.h"
+#include "host/flight/FlightSession.h"
+#include "host/flight/PilotInputs.h"
+
+namespace fleet
+{
+
+constexpr double STEP = 0.05; // [s], the headless program's default
+
+// Adds n RUDEROs named R0, R1, ...; with a session they hold 4 degrees of pitch and wings level.
+// False, with the reason, when one cannot be made.
+inline bool addRuderos(host::Simulation &sim, host::flight::FlightSession *session, int n, std::string &error)
+{
+    for (int i = 0; i < n; i++) {
+        char rpos[64];
+        snprintf(rpos, sizeof(rpos), "RPOS %d 3000 0", 1000 * i);
+        host::Result r;
+        ::Vessel *v = sim.createVessel(
+            "R" + std::to_string(i), "RUDERO",
+            {"STATUS Orbiting Earth", rpos, "RVEL 0 0 150", "AROT -4 0 0", "PRPLEVEL 0:1", "GEAR 0 0.0000"},
+            &r);
+        if (!v) {
+            error = "RUDERO not created: " + r.message;
+            return false;
+        }
+        host::flight::setThrottle(*v, 0.6);
+        if (session) {
+            host::flight::AttitudeHold &hold = session->pilot(*v).hold;
+            hold.pitchOn = hold.bankOn = true;
+            hold.pitch = 4 * RAD;
+        }
+    }
+    return true;
+}
+
+// Walkers of the crew add-on beside the first ship, well away from its airlock: every scan looks
+// at each and takes none.
+inline bool addWalkers(host::Simulation &sim, int n, std::string &error)
+{
+    for (int i = 0; i < n; i++) {
+        const std::string rpos = "RPOS " + std::to_string(50 + i) + " 3000 0";
+        host::Result r;
+        if (!sim.createVessel("UMmu_Walker" + std::to_string(i), "UMmu",
+                              {"STATUS Orbiting Earth", rpos, "RVEL 0 0 0"}, &r)) {
+            error = "walker not created: " + r.message;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace fleet
