@@ -1,9 +1,14 @@
 // The wing and fin coefficient functions against the airframe's tables and the host's drag helpers.
 #include "flight/Aerodynamics.h"
 
+#include "../support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <math.h>
+
+#include <ostream>
+#include <string>
 
 namespace
 {
@@ -32,27 +37,90 @@ double inducedDrag(double cl, double A, double e)
     return cl * cl / (PI * A * e);
 }
 
+// The airframe's rows as the wind-tunnel table gives them, written out here rather than taken from
+// the module: angle [deg], lift, moment.
+struct WingRow {
+    double angleDeg, cl, cm;
+};
+constexpr WingRow WING_TABLE[] = {
+    {-180, -0.131, -0.015}, {-165, -0.665, -0.008}, {-150, -0.1, -0.018},  {-135, -0.032, -0.027},
+    {-120, -0.015, -0.03},  {-105, -0.011, -0.033}, {-90, -0.009, -0.031}, {-75, -0.009, -0.025},
+    {-60, -0.011, -0.017},  {-45, -0.02, -0.011},   {-30, -0.05, -0.005},  {-25, -0.08, 0},
+    {-20, -0.13, 0.03},     {-15, -0.24, 0.003},    {-10, -0.4, 0.001},    {-5, -0.32, 0},
+    {0, -0.13, 0},          {5, 0.56, -0.001},      {10, 0.82, -0.004},    {15, 0.54, -0.008},
+    {20, 0.26, -0.011},     {25, 0.14, -0.014},     {30, 0.081, -0.018},   {60, 0.013, -0.03},
+    {90, 0.008, -0.031},    {120, 0.013, -0.017},   {150, 0.062, -0.005},  {165, 0.295, -0.003},
+    {180, -0.132, -0.015},
+};
+struct SideRow {
+    double angleDeg, cl;
+};
+constexpr SideRow SIDE_TABLE[] = {{-180, 0}, {-135, 0.3}, {-90, 0},    {-45, -0.3},
+                                  {45, 0.3}, {90, 0},     {135, -0.3}, {180, 0}};
+
+// Every row, read where the function lands exactly on it: the wing one degree above the row's angle
+// (its table is read one degree below the angle of attack), the fin at the angle itself. The wing's
+// last row lies beyond +180 degrees that way, so it is read at +180, 14/15 of the way from 165.
+TEST(WingLift, EveryRowOfBothColumnsIsReadAsTheTableGivesIt)
+{
+    constexpr int rows = sizeof(WING_TABLE) / sizeof(WING_TABLE[0]);
+    static_assert(rows == 29, "the wing table has 29 rows");
+    for (int r = 0; r < rows - 1; r++) {
+        const WingRow &row = WING_TABLE[r];
+        const Coefficients c = wing(row.angleDeg + 1);
+        EXPECT_NEAR(c.cl, row.cl, 1e-9) << "wing lift of the row at " << row.angleDeg << " deg";
+        EXPECT_NEAR(c.cm, row.cm, 1e-9) << "wing moment of the row at " << row.angleDeg << " deg";
+    }
+    const WingRow &before = WING_TABLE[rows - 2], &last = WING_TABLE[rows - 1];
+    const Coefficients end = wing(180);
+    EXPECT_NEAR(end.cl, before.cl + (last.cl - before.cl) * 14 / 15, 1e-9)
+        << "wing lift of the row at " << last.angleDeg << " deg";
+    EXPECT_NEAR(end.cm, before.cm + (last.cm - before.cm) * 14 / 15, 1e-9)
+        << "wing moment of the row at " << last.angleDeg << " deg";
+}
+
+TEST(SideLift, EveryRowIsReadAsTheTableGivesIt)
+{
+    for (const SideRow &row : SIDE_TABLE) {
+        const Coefficients c = side(row.angleDeg);
+        EXPECT_NEAR(c.cl, row.cl, 1e-9) << "side lift of the row at " << row.angleDeg << " deg";
+        EXPECT_EQ(c.cm, 0.0) << "side moment at " << row.angleDeg << " deg";
+    }
+}
+
+// A case's name from its angle: "minus164deg", "22p5deg".
+std::string angleName(double deg)
+{
+    return testsupport::numberName(deg) + "deg";
+}
+
 struct LiftCase {
     double angleDeg;
     double cl;
     double cm;
 };
 
+void PrintTo(const LiftCase &c, std::ostream *os)
+{
+    *os << "aoa " << c.angleDeg << " deg: lift " << c.cl << ", moment " << c.cm;
+}
+
 class WingLift : public testing::TestWithParam<LiftCase>
 {
 };
 
 // The table is read one degree below the angle of attack; beyond -180 the first segment extrapolates.
-INSTANTIATE_TEST_SUITE_P(Rows, WingLift,
-                         testing::Values(LiftCase{0, -0.32 + 0.8 * 0.19, 0}, // between the -5 and 0 rows
-                                         LiftCase{1, -0.13, 0},              // exactly the 0 row
-                                         LiftCase{11, 0.82, -0.004},         // the highest lift
-                                         LiftCase{6, 0.56, -0.001},          // a row ends its segment
-                                         LiftCase{-19, -0.13, 0.03},         // the moment is 0.03, not 0.003
-                                         LiftCase{-164, -0.665, -0.008},     // -0.665 at -165
-                                         LiftCase{-180, -0.131 + 0.534 / 15, -0.015 - 0.007 / 15},
-                                         LiftCase{180, 0.295 + (-0.427) * 14.0 / 15,
-                                                  -0.003 - 0.012 * 14.0 / 15}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WingLift,
+    testing::Values(LiftCase{0, -0.32 + 0.8 * 0.19, 0}, // between the -5 and 0 rows
+                    LiftCase{1, -0.13, 0},              // exactly the 0 row
+                    LiftCase{11, 0.82, -0.004},         // the highest lift
+                    LiftCase{6, 0.56, -0.001},          // a row ends its segment
+                    LiftCase{-19, -0.13, 0.03},         // the moment is 0.03, not 0.003
+                    LiftCase{-164, -0.665, -0.008},     // -0.665 at -165
+                    LiftCase{-180, -0.131 + 0.534 / 15, -0.015 - 0.007 / 15},
+                    LiftCase{180, 0.295 + (-0.427) * 14.0 / 15, -0.003 - 0.012 * 14.0 / 15}),
+    [](const testing::TestParamInfo<LiftCase> &info) { return angleName(info.param.angleDeg); });
 
 TEST_P(WingLift, InterpolatesTheRowsOneDegreeBelow)
 {
@@ -94,6 +162,11 @@ struct SideCase {
     double cl;
 };
 
+void PrintTo(const SideCase &c, std::ostream *os)
+{
+    *os << "beta " << c.betaDeg << " deg: lift " << c.cl;
+}
+
 class SideLift : public testing::TestWithParam<SideCase>
 {
 };
@@ -102,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, SideLift,
                          testing::Values(SideCase{0, 0}, SideCase{45, 0.3}, SideCase{-45, -0.3},
                                          SideCase{90, 0}, SideCase{-90, 0}, SideCase{22.5, 0.15},
                                          SideCase{135, -0.3}, SideCase{-135, 0.3}, SideCase{180, 0},
-                                         SideCase{-180, 0}, SideCase{-157.5, 0.15}));
+                                         SideCase{-180, 0}, SideCase{-157.5, 0.15}),
+                         [](const testing::TestParamInfo<SideCase> &info) {
+                             return angleName(info.param.betaDeg);
+                         });
 
 TEST_P(SideLift, InterpolatesTheRowsWithoutShift)
 {

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "../support/CaseName.h"
+
 namespace
 {
 
@@ -18,6 +23,11 @@ struct DoorCase {
     double expectedProportion;
     bool moves;
 };
+
+void PrintTo(const DoorCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class DoorMotion : public testing::TestWithParam<DoorCase>
 {
@@ -38,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DoorCase{"zero step at end still rests", DOOR_CLOSING, 0.0, 0.0, DOOR_CLOSED, 0.0, true},
                     DoorCase{"zero step moves nothing", DOOR_OPENING, 0.4, 0.0, DOOR_OPENING, 0.4, true},
                     DoorCase{"larger state opens", (DoorState)7, 0.5, 0.25, (DoorState)7, 0.75, true},
-                    DoorCase{"larger state rests open", (DoorState)7, 1.0, 0.25, DOOR_OPEN, 1.0, true}));
+                    DoorCase{"larger state rests open", (DoorState)7, 1.0, 0.25, DOOR_OPEN, 1.0, true}),
+    [](const testing::TestParamInfo<DoorCase> &info) { return testsupport::caseName(info.param.what); });
 
 TEST_P(DoorMotion, AdvancesOrComesToRest)
 {
@@ -71,6 +82,11 @@ struct LegCase {
     double mainY;
 };
 
+void PrintTo(const LegCase &c, std::ostream *os)
+{
+    *os << "gear " << c.gear << ": legs " << c.legs << ", nose y " << c.noseY << ", main y " << c.mainY;
+}
+
 class Legs : public testing::TestWithParam<LegCase>
 {
 };
@@ -78,7 +94,10 @@ class Legs : public testing::TestWithParam<LegCase>
 INSTANTIATE_TEST_SUITE_P(Cases, Legs,
                          testing::Values(LegCase{0, 0, -1.44, -0.97}, LegCase{0.3, 0, -1.44, -0.97},
                                          LegCase{0.5, 0, -1.44, -0.97}, LegCase{0.75, 0.5, -2.375, -1.845},
-                                         LegCase{1, 1, -3.31, -2.72}));
+                                         LegCase{1, 1, -3.31, -2.72}),
+                         [](const testing::TestParamInfo<LegCase> &info) {
+                             return "gear" + testsupport::numberName(info.param.gear);
+                         });
 
 TEST_P(Legs, ExtendInTheSecondHalfOfTheGearTravel)
 {
@@ -105,6 +124,12 @@ struct ControlCase {
     double expected;
 };
 
+void PrintTo(const ControlCase &c, std::ostream *os)
+{
+    *os << "at " << c.current << ", towards 1 " << c.towardsOne << ", towards 0 " << c.towardsZero << ": "
+        << c.expected;
+}
+
 class Controls : public testing::TestWithParam<ControlCase>
 {
 };
@@ -116,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Controls,
                                          ControlCase{1, 0.3, 0, 1}, // partial input keeps
                                          ControlCase{0, 0, 0.3, 0}, // partial input keeps
                                          ControlCase{0.2, 0.999, 0, 0.2}, ControlCase{1, 0.3, 0.3, 1},
-                                         ControlCase{0, 1, 0.5, 1}, ControlCase{1, 0, 0.999, 1}));
+                                         ControlCase{0, 1, 0.5, 1}, ControlCase{1, 0, 0.999, 1}),
+                         [](const testing::TestParamInfo<ControlCase> &info) {
+                             return "at" + testsupport::numberName(info.param.current) + "_up" +
+                                    testsupport::numberName(info.param.towardsOne) + "_down" +
+                                    testsupport::numberName(info.param.towardsZero);
+                         });
 
 TEST_P(Controls, MoveOnlyOnFullOrNoInput)
 {

@@ -31,4 +31,15 @@ inline std::string caseName(const std::string &what)
     return name.empty() ? "empty" : name;
 }
 
+// A number as part of a case's name: 0.3 gives "0p3", -157.5 "minus157p5", 2 "2".
+inline std::string numberName(double value)
+{
+    std::string text = std::to_string(value < 0 ? -value : value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    for (char &c : text)
+        if (c == '.') c = 'p';
+    return (value < 0 ? "minus" : "") + text;
+}
+
 } // namespace testsupport
