@@ -3,6 +3,7 @@
 // stand for an add-on without it.
 #define STRICT
 #include "Orbitersdk.h"
+#include "KeptWaves.h"
 #include "SoundRecord.h"
 #include "StandInExport.h"
 
@@ -95,6 +96,8 @@ STANDIN_EXPORT int __cdecl ReplaceStockOBSound3(int soundId, char *fileName, int
                              ", " + std::to_string(stockSound) + ")";
     if (!isRegistered(soundId)) return record(call, 0, "unknown id");
     const std::string problem = waveProblem(fileName);
+    // The wave plays later: its name is kept as given, not copied.
+    if (problem.empty()) keepWaveName(soundId, registered()[soundId], fileName);
     return record(call, problem.empty() ? 1 : 0, problem);
 }
 #endif

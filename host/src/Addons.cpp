@@ -9,7 +9,7 @@
 namespace host
 {
 
-ActiveAddons::ActiveAddons(const Simulation &sim) : sim_(sim) {}
+ActiveAddons::ActiveAddons(Simulation &sim) : sim_(sim) {}
 
 ActiveAddons::~ActiveAddons()
 {
@@ -39,13 +39,18 @@ Result ActiveAddons::load(const std::string &name, const std::string &path)
     std::string error;
     void *library = openLibrary(path, error);
     if (!library) return Result::failure("add-on " + name + ": " + error);
-    entries_.push_back(Entry{name, path, library});
+    // Through void (*)(void): the one function type any other may be cast from and to.
+    Simulation::PluginStepRoutine postStep =
+        (Simulation::PluginStepRoutine)(void (*)(void))librarySymbol(library, "opcPostStep");
+    sim_.addPluginPostStep(postStep);
+    entries_.push_back(Entry{name, path, library, postStep});
     return Result::success();
 }
 
 void ActiveAddons::deactivateAll()
 {
     while (!entries_.empty()) {
+        sim_.removePluginPostStep(entries_.back().postStep);
         closeLibrary(entries_.back().library);
         entries_.pop_back();
     }

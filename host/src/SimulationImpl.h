@@ -62,6 +62,7 @@ struct Simulation::Impl {
     std::vector<std::unique_ptr<Module>> modules;
     std::vector<HINSTANCE> initLibCalls;
     int date2IntCalls = 0;
+    std::vector<PluginStepRoutine> pluginPostSteps;
     Module *loading = nullptr; // the module being loaded, for InitLib
 
     double simt = 0, simdt = 0, mjd = 51544.5, systime = 0;

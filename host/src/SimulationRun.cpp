@@ -1,4 +1,5 @@
 // SimulationRun.cpp: time steps, clocks, random numbers, pilot input, HUD drawing and the input box.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -39,8 +40,26 @@ void Simulation::step(double dt)
         CallbackScope s(m, v);
         v->callbacks->clbkPostStep(m.simt, dt, m.mjd);
     }
+    if (!m.pluginPostSteps.empty()) {
+        // A plug-in's calls belong to no vessel; a routine may remove itself or others.
+        CallbackScope s(m, nullptr);
+        const std::vector<PluginStepRoutine> routines = m.pluginPostSteps;
+        for (PluginStepRoutine routine : routines)
+            routine(m.simt, dt, m.mjd);
+    }
     m.inStep = false;
     m.reap();
+}
+
+void Simulation::addPluginPostStep(PluginStepRoutine routine)
+{
+    if (routine) impl_->pluginPostSteps.push_back(routine);
+}
+
+void Simulation::removePluginPostStep(PluginStepRoutine routine)
+{
+    std::vector<PluginStepRoutine> &list = impl_->pluginPostSteps;
+    list.erase(std::remove(list.begin(), list.end(), routine), list.end());
 }
 
 void Simulation::run(double seconds, double dt)

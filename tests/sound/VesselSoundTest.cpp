@@ -124,6 +124,19 @@ TEST_F(VesselSoundTest, EveryVesselRegistersWithItsOwnId)
     EXPECT_EQ(host::soundAddonRecord(), expected);
 }
 
+// The add-on keeps the wave name's pointer and reads it again after every step (and at its unload):
+// the name must outlive the call that handed it over.
+TEST_F(VesselSoundTest, TheWaveNameHandedOverStaysReadableAfterTheCall)
+{
+    activateStandIn();
+    create("Rudero-1");
+    create("Rudero-2"); // its start-up runs over the stack the first one's set-up used
+    sim.run(0.5, 0.1);
+    for (const std::string &line : host::soundAddonRecord())
+        EXPECT_EQ(line.find("wave name of id"), std::string::npos) << line;
+    addons.deactivateAll(); // the last reading, while both vessels still exist
+}
+
 TEST_F(VesselSoundTest, AnIdBeyond59IsKeptButUsedForNoCall)
 {
     // The stand-in hands out ids without limit; the 61st vessel gets 60.

@@ -1,6 +1,7 @@
 // Addons.h: the add-ons the user activated, loaded into the process before any vessel is made, as the
 // simulator loads them. Vessel modules never load an add-on: they find it among the loaded modules
-// (GetModuleHandleA) or do without it.
+// (GetModuleHandleA) or do without it. An add-on exporting opcPostStep is called after every step of
+// the simulation while it is active.
 #ifndef HOST_ADDONS_H
 #define HOST_ADDONS_H
 
@@ -18,8 +19,8 @@ class Simulation;
 class HOSTAPI ActiveAddons
 {
 public:
-    explicit ActiveAddons(const Simulation &sim);
-    // Unloads them, the last activated first.
+    explicit ActiveAddons(Simulation &sim);
+    // Unloads them, the last activated first. The simulation must still exist.
     ~ActiveAddons();
     ActiveAddons(const ActiveAddons &) = delete;
     ActiveAddons &operator=(const ActiveAddons &) = delete;
@@ -39,10 +40,11 @@ private:
         std::string name;
         std::string path;
         void *library;
+        void (*postStep)(double simt, double simdt, double mjd);
     };
     Result load(const std::string &name, const std::string &path);
 
-    const Simulation &sim_;
+    Simulation &sim_;
     std::vector<Entry> entries_;
 };
 

@@ -112,7 +112,8 @@ public:
     bool detach(::Vessel &parent, ATTACHMENTHANDLE parentPoint);
 
     // Time: a fixed step. Every vessel gets clbkPreStep, the host updates states, every vessel
-    // gets clbkPostStep. Vessels made during a step take part from the next one.
+    // gets clbkPostStep, then every plug-in routine added below. Vessels made during a step take
+    // part from the next one.
     void step(double dt);
     void run(double seconds, double dt);
     double simTime() const;
@@ -129,6 +130,12 @@ public:
     int releaseKey(::Vessel &vessel, DWORD key, int modifiers = HELD_NONE);
     void drawHud(::Vessel &vessel, int width, int height, HDC hdc, int mode = 1);
     bool loadVC(::Vessel &vessel, int id);
+
+    // A plug-in module's opcPostStep (an activated add-on's; see ActiveAddons), called after every step
+    // until removed.
+    typedef void (*PluginStepRoutine)(double simt, double simdt, double mjd);
+    void addPluginPostStep(PluginStepRoutine routine);
+    void removePluginPostStep(PluginStepRoutine routine);
 
     // Input box: the module's open request waits here until answered or cancelled.
     const InputBox *inputBox() const;          // null when none is open
