@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the builds need on Debian 12: the native tool chain, GoogleTest (library and
-# sources), Google Benchmark, clang-format, matplotlib (for the flight plots) and POV-Ray (for the
-# pictures of the vessel); with the Windows build (the default) also the 32-bit MinGW cross
-# compilers and Wine. Quick when everything is there already.
+# sources), Google Benchmark, clang-format, matplotlib (for the flight plots), POV-Ray (for the
+# pictures of the vessel), ImageMagick (its textures) and pandoc (the manual's HTML copy); with the
+# Windows build (the default) also the 32-bit MinGW cross compilers and Wine. Quick when everything
+# is there already.
 #   scripts/install-deps.sh [--native-only]
 set -euo pipefail
 
@@ -11,7 +12,7 @@ for arg in "$@"; do
     case $arg in
     --native-only) windows=0 ;;
     -h | --help)
-        sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     *)
@@ -22,7 +23,7 @@ for arg in "$@"; do
 done
 
 native_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
-    python3-matplotlib povray)
+    python3-matplotlib povray imagemagick pandoc)
 windows_packages=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386)
 
 packages=("${native_packages[@]}")

@@ -149,11 +149,11 @@ def canopy(which, side):
         rings.append([(x_sill * math.cos(t), y_sill + (top(z) - y_sill) * math.sin(t), z)
                       for t in (math.pi / 2 * k / 8 for k in range(9))])
     glass = loft(Part("", "glass"), rings, closed=False, caps=False)
-    frame = Part("", "hull")
+    frame = Part("", "dark")
     tube(frame, (x_sill, y_sill, z_back), (x_sill, y_sill, z_front), 0.025, 6)
     for ring in (rings[0], rings[-1]):
         for a, b in zip(ring, ring[1:]):
-            tube(frame, a, b, 0.02, 6)
+            tube(frame, a, b, 0.03, 6)
     names = {"front": "canopy_front", "rear": "canopy_rear"}[which] + ("_left" if side < 0 else "_right")
     glass.label, frame.label = names + "_glass", names + "_frame"
     return frame, glass
@@ -340,7 +340,7 @@ def exterior():
 MATERIALS = [
     # name, diffuse, ambient, specular, power, emissive
     ("hull", (0.85, 0.86, 0.88, 1), (0.85, 0.86, 0.88, 1), (0.4, 0.4, 0.4, 1), 20, (0, 0, 0, 1)),
-    ("glass", (0.55, 0.65, 0.75, 0.18), (0.55, 0.65, 0.75, 0.18), (0.9, 0.9, 0.9, 1), 60, (0, 0, 0, 1)),
+    ("glass", (0.45, 0.62, 0.8, 0.42), (0.45, 0.62, 0.8, 0.42), (0.9, 0.9, 0.9, 1), 60, (0, 0, 0, 1)),
     ("metal", (0.55, 0.56, 0.58, 1), (0.55, 0.56, 0.58, 1), (0.7, 0.7, 0.7, 1), 30, (0, 0, 0, 1)),
     ("tyre", (0.08, 0.08, 0.08, 1), (0.08, 0.08, 0.08, 1), (0.1, 0.1, 0.1, 1), 5, (0, 0, 0, 1)),
     ("dark", (0.15, 0.15, 0.16, 1), (0.15, 0.15, 0.16, 1), (0.2, 0.2, 0.2, 1), 10, (0, 0, 0, 1)),

@@ -34,7 +34,7 @@ SimFolder::SimFolder()
         dir = fs::temp_directory_path() / uniqueName();
     while (!fs::create_directory(dir));
     path_ = dir.string();
-    for (const char *sub : {"Config", "Modules", "Meshes", "Scenarios", "Sound", "scripts"}) {
+    for (const char *sub : {"Config", "Modules", "Meshes", "Textures", "Scenarios", "Sound", "scripts"}) {
         fs::path from = fs::path(origin_) / sub;
         if (fs::is_directory(from))
             fs::copy(from, dir / sub, fs::copy_options::recursive);

@@ -1,6 +1,6 @@
 // SimFolder.h: a fresh simulator folder for one test: made in the temporary folder from the built
-// simulator's Config/, Modules/, Meshes/, Scenarios/ and Sound/, entered with chdir, left and removed
-// at the end.
+// simulator's Config/, Modules/, Meshes/, Textures/, Scenarios/ and Sound/, entered with chdir, left and
+// removed at the end.
 #ifndef TESTS_SUPPORT_SIMFOLDER_H
 #define TESTS_SUPPORT_SIMFOLDER_H
 
