@@ -2,7 +2,9 @@
 # Builds and runs every test: the native debug build (AddressSanitizer and UndefinedBehaviorSanitizer),
 # the native release build (what scripts/run-demo.sh runs; the optimiser warns differently), then
 # the 32-bit Windows build under Wine, then checks that the headless demo prints and saves the same
-# under Wine as natively. Installs what is missing first. Exits non-zero on any failure.
+# under Wine as natively; then makes the add-on's ZIP from the windows preset and tests it
+# (scripts/make-package.sh, scripts/test-package.sh). Installs what is missing first. Exits
+# non-zero on any failure.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$ROOT"
@@ -29,6 +31,17 @@ if [ "$native" = ok ] && [ "$windows" = ok ]; then
     fi
 fi
 
+package_result="not made: no windows preset (the RUDERO.dll a pilot loads)"
+if grep -q '"name": "windows"' "$ROOT/CMakePresets.json"; then
+    if [ "$native" = ok ] && zip=$("$ROOT/scripts/make-package.sh" | tail -n 1) &&
+        "$ROOT/scripts/test-package.sh" "$zip" build/windows build/debug; then
+        package_result="$(basename "$zip") made and tested"
+    else
+        package_result="FAILED"
+        failures=$((failures + 1))
+    fi
+fi
+
 read -r native_passed native_failed native_skipped < <(count_results debug)
 read -r release_passed release_failed release_skipped < <(count_results release)
 read -r windows_passed windows_failed windows_skipped < <(count_results win32)
@@ -39,6 +52,7 @@ echo "native debug ($native): $(closing_line debug)"
 echo "native release ($release): $(closing_line release)"
 echo "win32 under Wine ($windows): $(closing_line win32)"
 echo "headless demo: $demo_result"
+echo "package: $package_result"
 passed=$((native_passed + release_passed + windows_passed))
 failed=$((native_failed + release_failed + windows_failed))
 skipped=$((native_skipped + release_skipped + windows_skipped))

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes the add-on's ZIP, build/windows/package/RUDERO-<version>.zip, from the windows preset's
+# build (the RUDERO.dll the simulator loads): builds it, then packs with CPack what
+# `cmake --install build/windows --prefix <folder>` would lay out as the simulator's folder.
+# Prints the ZIP's path last.
+#   scripts/make-package.sh
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+cd "$ROOT"
+if ! grep -q '"name": "windows"' CMakePresets.json; then
+    echo "make-package: no windows preset here, so no RUDERO.dll a pilot can load: no package" >&2
+    exit 1
+fi
+mkdir -p build
+configure_and_build windows >&2
+(cd build/windows && cpack -G ZIP >&2)
+ls build/windows/package/RUDERO-*.zip
