@@ -24,6 +24,18 @@ bool terminated(const unsigned char *field)
 
 } // namespace
 
+bool takeMeshWord(const char *text, char *mesh)
+{
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    size_t n = strcspn(text, " \t\r\n");
+    if (n == 0) return false;
+    if (n > (size_t)(PERSON_TEXT_SIZE - 1)) n = PERSON_TEXT_SIZE - 1;
+    memcpy(mesh, text, n);
+    mesh[n] = 0;
+    return true;
+}
+
 void setDefaultPerson(PersonData &person)
 {
     memset(&person, 0, sizeof(person));
@@ -43,7 +55,7 @@ bool decodePersonRecord(const unsigned char *bytes, char *name, PersonData &pers
     if (!terminated(nameField) || !terminated(meshField) || nameField[0] == 0) return false;
 
     memcpy(name, nameField, PERSON_TEXT_SIZE);
-    if (meshField[0]) memcpy(person.mesh, meshField, PERSON_TEXT_SIZE);
+    takeMeshWord((const char *)meshField, person.mesh);
     person.age = readInt32(bytes, RECORD_AGE_OFFSET);
     person.pulse = readInt32(bytes, RECORD_PULSE_OFFSET);
     person.handoverValue = readInt32(bytes, RECORD_HANDOVER_OFFSET);

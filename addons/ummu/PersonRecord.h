@@ -34,10 +34,13 @@ struct PersonData {
 };
 
 void setDefaultPerson(PersonData &person);
+// A mesh name is one word, as the walker's MESH line holds it: the first word of text (blanks
+// before it skipped), cut to the field, into mesh. False, and mesh unchanged, without a word.
+bool takeMeshWord(const char *text, char *mesh);
 
 // Takes the record's fields into name (PERSON_TEXT_SIZE bytes) and person. False, and nothing
 // changed, when the bytes are no record: a name or mesh without its terminating zero, or no name.
-// An empty mesh leaves the default mesh.
+// The mesh is the field's first word; without one the default mesh stays.
 bool decodePersonRecord(const unsigned char *bytes, char *name, PersonData &person);
 
 // True when the record was written for this vessel: the crew client names the vessel after the

@@ -49,16 +49,6 @@ void readPersonNumbers(const char *text, PersonData &person)
     person.ejectMark = person.ejectMark == 1 ? 1 : 0;
 }
 
-// The first word of the text, cut to the field; an empty one leaves the mesh as it was.
-void readMeshName(const char *text, PersonData &person)
-{
-    size_t n = strcspn(text, " \t\r\n");
-    if (n == 0) return;
-    if (n > (size_t)(PERSON_TEXT_SIZE - 1)) n = PERSON_TEXT_SIZE - 1;
-    memcpy(person.mesh, text, n);
-    person.mesh[n] = 0;
-}
-
 } // namespace
 
 void Walker::clbkSaveState(FILEHANDLE scn)
@@ -84,7 +74,7 @@ void Walker::clbkLoadStateEx(FILEHANDLE scn, void *status)
         if ((value = valueOf(line, PERSON_KEY)) != 0)
             readPersonNumbers(value, personData);
         else if ((value = valueOf(line, MESH_KEY)) != 0)
-            readMeshName(value, personData);
+            takeMeshWord(value, personData.mesh);
         else
             ParseScenarioLineEx(line, status);
     }

@@ -76,6 +76,25 @@ TEST(PersonRecord, AnEmptyMeshKeepsTheDefaultMesh)
     EXPECT_STREQ(d.person.mesh, "ummu/ummu");
 }
 
+// The walker saves its mesh as a MESH line, which holds one word: a record's mesh is taken as that
+// word, so that the walker saved and loaded again shows the same mesh.
+TEST(PersonRecord, TheMeshIsTakenAsTheWordAMeshLineHolds)
+{
+    const struct {
+        const char *field, *mesh;
+    } cases[] = {{" ummu/ummuMED", "ummu/ummuMED"},
+                 {"ummu/ummuSCI extra", "ummu/ummuSCI"},
+                 {"\tummu/ummup\r", "ummu/ummup"},
+                 {"   ", "ummu/ummu"}};
+    for (const auto &c : cases) {
+        RecordFields f;
+        f.mesh = c.field;
+        Decoded d = decode(encodeRecord(f));
+        ASSERT_TRUE(d.ok) << c.field;
+        EXPECT_STREQ(c.mesh, d.person.mesh) << "field \"" << c.field << "\"";
+    }
+}
+
 TEST(PersonRecord, AnyEjectMarkOtherThanOneIsAnEva)
 {
     for (int32_t mark : {0, 2, -1, 256}) {
