@@ -31,6 +31,8 @@ static Result checkName(const Simulation &sim, const std::string &name)
     if (name.empty()) return Result::failure("a vessel needs a name");
     if (name.find_first_of(":\r\n") != std::string::npos || trim(name) != name)
         return Result::failure("vessel name \"" + name + "\" holds a colon, a line break or outer blanks");
+    // The scenario reader takes a line starting with ';' for a comment.
+    if (name[0] == ';') return Result::failure("vessel name \"" + name + "\" starts with ';'");
     if (sim.findVessel(name)) return Result::failure("a vessel named \"" + name + "\" exists already");
     return Result::success();
 }
