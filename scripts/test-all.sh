@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the native debug build (AddressSanitizer and UndefinedBehaviorSanitizer),
 # the native release build (what scripts/run-demo.sh runs; the optimiser warns differently), then
-# the 32-bit Windows build under Wine, then checks that the headless demo prints and saves the same
-# under Wine as natively; then makes the add-on's ZIP from the windows preset and tests it
+# the 32-bit Windows build under Wine, then the fuzz targets for FUZZ_SECONDS (60) each and the soak
+# for SOAK_ROUNDS (40) rounds, then checks that the headless demo prints and saves the same under
+# Wine as natively; then makes the add-on's ZIP from the windows preset and tests it
 # (scripts/make-package.sh, scripts/test-package.sh). Installs what is missing first. Exits
 # non-zero on any failure.
 set -uo pipefail
@@ -13,6 +14,8 @@ mkdir -p build
 "$ROOT/scripts/install-deps.sh" || exit 1
 
 failures=0
+FUZZ_SECONDS=${FUZZ_SECONDS:-60}
+SOAK_ROUNDS=${SOAK_ROUNDS:-40}
 format=ok
 "$ROOT/scripts/check-format.sh" || { format=failed; failures=$((failures + 1)); }
 native=ok
@@ -21,6 +24,19 @@ release=ok
 configure_and_build release && run_tests release || { release=failed; failures=$((failures + 1)); }
 windows=ok
 configure_and_build win32 && run_tests win32 || { windows=failed; failures=$((failures + 1)); }
+# The fuzz targets, a short run each from its seed corpus (all at once), and the soak's short form
+# on the debug build.
+rm -f build/fuzz.log build/soak.log
+fuzz=ok
+configure_and_build fuzz && "$ROOT/scripts/fuzz.sh" --no-build --seconds "$FUZZ_SECONDS" | tee build/fuzz.log ||
+    { fuzz=failed; failures=$((failures + 1)); }
+soak=ok
+if [ "$native" = ok ]; then
+    python3 "$ROOT/scripts/soak.py" --sim build/debug/sim --rounds "$SOAK_ROUNDS" | tee build/soak.log
+    [ "${PIPESTATUS[0]}" -eq 0 ] || { soak=failed; failures=$((failures + 1)); }
+else
+    soak="not run"
+fi
 demo_result="not compared"
 if [ "$native" = ok ] && [ "$windows" = ok ]; then
     if "$ROOT/scripts/compare-demo.sh" build/debug build/win32; then
@@ -53,8 +69,17 @@ echo "native release ($release): $(closing_line release)"
 echo "win32 under Wine ($windows): $(closing_line win32)"
 echo "headless demo: $demo_result"
 echo "package: $package_result"
-passed=$((native_passed + release_passed + windows_passed))
-failed=$((native_failed + release_failed + windows_failed))
+echo "fuzz ($fuzz, $FUZZ_SECONDS s per target): $(grep -E '^fuzz: [0-9]+ targets' build/fuzz.log 2>/dev/null || echo "no result")"
+echo "soak ($soak): $(grep -E '^soak: [0-9]+ rounds' build/soak.log 2>/dev/null || echo "no result")"
+# Each fuzz target and the soak count as one test.
+fuzz_targets=$(grep -cE '^fuzz [a-z_]+: .* executions' build/fuzz.log 2>/dev/null || true)
+fuzz_failed=$(grep -E '^fuzz: [0-9]+ targets' build/fuzz.log 2>/dev/null | sed 's/.*, \([0-9]*\) with findings/\1/')
+fuzz_failed=${fuzz_failed:-0}
+[ "$fuzz" = ok ] || [ "$fuzz_failed" -gt 0 ] || fuzz_failed=1
+soak_failed=0
+[ "$soak" = ok ] || soak_failed=1
+passed=$((native_passed + release_passed + windows_passed + fuzz_targets - fuzz_failed + 1 - soak_failed))
+failed=$((native_failed + release_failed + windows_failed + fuzz_failed + soak_failed))
 skipped=$((native_skipped + release_skipped + windows_skipped))
 echo "all: $passed passed, $failed failed, $skipped skipped"
 [ "$failures" -eq 0 ]
