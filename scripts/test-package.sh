@@ -35,8 +35,10 @@ fi
 stand_ins() {
     local sim=$1 into=$2
     mkdir -p "$into/Modules"
-    cp "$sim"/orbiter-headless* "$into/"
-    [ -f "$sim/orbiter.exe" ] && cp "$sim/orbiter.exe" "$into/"  # the host as the windows preset names it
+    local program
+    for program in orbiter-headless orbiter-headless.exe orbiter.exe; do # orbiter.exe: the windows preset's
+        if [ -f "$sim/$program" ]; then cp "$sim/$program" "$into/"; fi
+    done
     find "$sim" -maxdepth 1 \( -name '*.dll' -o -name '*.so' \) -exec cp {} "$into/" \;
     cp "$sim/Modules/UMmu.dll" "$sim/Modules/OrbiterSound.dll" "$into/Modules/"
     cp -r "$ROOT/data/addons/." "$into/"
