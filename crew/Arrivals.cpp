@@ -6,6 +6,7 @@
 #include "CrewText.h"
 #include "ExchangeRecord.h"
 #include "PersonVessel.h"
+#include "TransferInTransit.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -46,7 +47,87 @@ bool strictlyInside(double value, float low, float high)
     return low < value && value < high;
 }
 
+bool holdsLetterOrDigit(const char *text)
+{
+    for (; *text; ++text)
+        if (isAsciiAlnum(*text)) return true;
+    return false;
+}
+
+// A vessel other than ship whose name is exactly name, case counting; null when there is none.
+OBJHANDLE otherVesselNamedExactly(const char *name, OBJHANDLE ship)
+{
+    char lookup[OBJECT_NAME_MAX + 2];
+    copyCut(lookup, sizeof(lookup), name, OBJECT_NAME_MAX);
+    OBJHANDLE other = oapiGetObjectByName(lookup);
+    if (!other || other == ship || !oapiIsVessel(other)) return 0;
+    char found[OBJECT_NAME_MAX + 2] = "";
+    oapiGetObjectName(other, found, OBJECT_NAME_MAX + 1);
+    return strcmp(found, name) == 0 ? other : 0;
+}
+
+// Whether the ship is docked to sender; to any vessel when the sender is not known.
+bool dockedTo(VESSEL *ship, OBJHANDLE sender)
+{
+    const UINT ports = ship->DockCount();
+    for (UINT i = 0; i < ports; i++) {
+        DOCKHANDLE dock = ship->GetDockHandle(i);
+        OBJHANDLE mate = dock ? ship->GetDockStatus(dock) : 0;
+        if (mate && (!sender || mate == sender)) return true;
+    }
+    return false;
+}
+
+// Whether the vessel stands strictly inside the box (xmin, xmax, ymin, ymax, zmin, zmax) in the
+// ship's frame.
+bool standsInBox(VESSEL *ship, OBJHANDLE vessel, const double box[6])
+{
+    VECTOR3 shipGlobal, vesselGlobal, shipLocal, vesselLocal;
+    oapiGetGlobalPos(ship->GetHandle(), &shipGlobal);
+    oapiGetGlobalPos(vessel, &vesselGlobal);
+    ship->Global2Local(shipGlobal, shipLocal);
+    ship->Global2Local(vesselGlobal, vesselLocal);
+    const VECTOR3 d =
+        _V(vesselLocal.x - shipLocal.x, vesselLocal.y - shipLocal.y, vesselLocal.z - shipLocal.z);
+    return strictlyInside(d.z, box[4], box[5]) && strictlyInside(d.y, box[2], box[3]) &&
+           strictlyInside(d.x, box[0], box[1]);
+}
+
+// Whether another ship, by what it publishes, could take the carrier: the carrier stands in the
+// box of its crew airlock point, or it is docked to the carrier's sender.
+bool couldTakeCarrier(OBJHANDLE ship, OBJHANDLE carrier)
+{
+    VESSEL *other = oapiGetVesselInterface(ship);
+    if (!other) return false;
+    if (dockedTo(other, senderOf(carrier))) return true;
+    const DWORD points = other->AttachmentCount(false);
+    for (DWORD i = 0; i < points; i++) {
+        ATTACHMENTHANDLE point = other->GetAttachmentHandle(false, i);
+        const char *id = point ? other->GetAttachmentId(point) : 0;
+        if (!id || strcmp(id, CREW_AIRLOCK_ID) != 0) continue;
+        VECTOR3 pos, dir, rot;
+        other->GetAttachmentParams(point, pos, dir, rot);
+        const double box[6] = {pos.x, pos.y, pos.z, dir.x, dir.y, dir.z};
+        return standsInBox(other, carrier, box);
+    }
+    return false;
+}
+
 } // namespace
+
+void arrivingPerson(const CrewLink &link, char *code, char *name)
+{
+    char label[CREW_ARRIVAL_NAME_SIZE];
+    memset(label, 0, sizeof(label));
+    link.copyArrivalName(label, CREW_ARRIVAL_NAME_SIZE - 1);
+    splitArrivalLabel(label, code, name);
+    // A vessel whose name holds no label ("UMmu", one character, then the label), or whose label
+    // names nobody, comes aboard under its own name; the roster cleans it as it cleans every name.
+    if (!beginsWith(link.arrivalName, PERSON_CLASS_PREFIX) || !holdsLetterOrDigit(name)) {
+        code[0] = '\0';
+        copyCut(name, ARRIVAL_NAME_SIZE, link.arrivalName, CREW_NAME_MAX);
+    }
+}
 
 void splitArrivalLabel(const char *label, char *code, char *name)
 {
@@ -73,6 +154,30 @@ void CrewLink::copyArrivalName(char *destination, int limit) const
     if (n < most) destination[n] = '\0';
 }
 
+bool CrewLink::standsInAirlock(OBJHANDLE vessel) const
+{
+    const double box[6] = {airlockBox[0], airlockBox[1], airlockBox[2],
+                           airlockBox[3], airlockBox[4], airlockBox[5]};
+    return standsInBox(shipInterface, vessel, box);
+}
+
+// A carrier is for this ship when its name is this ship's as carriers write it, and the carrier
+// stands in this ship's airlock, where its sender put it, or this ship is docked to its sender (to
+// anybody, for a carrier this module did not send: one of a scenario, say). Two ships whose names
+// agree once blanks are "_" (or once cut) could both take it: the one whose name the carrier holds
+// exactly wins.
+bool CrewLink::carrierIsForThisShip(OBJHANDLE carrier, const char *carrierName,
+                                    const char *ownCarrierName) const
+{
+    const char *meantFor = carrierName + sizeof(TRANSFER_PREFIX) - 1;
+    const bool exact = strcmp(meantFor, shipInterface->GetName()) == 0;
+    if (!exact && strcmp(meantFor, ownCarrierName) != 0) return false;
+    if (!standsInAirlock(carrier) && !dockedTo(shipInterface, senderOf(carrier))) return false;
+    if (exact) return true;
+    OBJHANDLE namesake = otherVesselNamedExactly(meantFor, shipHandle);
+    return !namesake || !couldTakeCarrier(namesake, carrier);
+}
+
 int CrewLink::scanForArrivals()
 {
     arrivalTimer += oapiGetSimStep();
@@ -80,14 +185,24 @@ int CrewLink::scanForArrivals()
     arrivalTimer = 0.0;
     if (airlockOpen != 1) return ARRIVAL_NOBODY;
     if (!shipInterface || !shipHandle) return ARRIVAL_NO_SHIP;
-    pendingArrival = 0;
+    return scanFrom(0);
+}
 
+int CrewLink::continueScan()
+{
+    if (!shipInterface || !shipHandle) return ARRIVAL_NO_SHIP;
+    return scanFrom(arrivalIndex + 1);
+}
+
+int CrewLink::scanFrom(int first)
+{
+    pendingArrival = 0;
     char ownCarrierName[CREW_ARRIVAL_NAME_SIZE];
     nameAsCarriersWriteIt(shipInterface->GetName(), ownCarrierName, sizeof(ownCarrierName));
 
-    const DWORD vessels = oapiGetVesselCount();
-    for (DWORD i = 0; i < vessels; i++) {
-        OBJHANDLE vessel = oapiGetVesselByIndex((int)i);
+    const int vessels = (int)oapiGetVesselCount();
+    for (int i = first < 0 ? 0 : first; i < vessels; i++) {
+        OBJHANDLE vessel = oapiGetVesselByIndex(i);
         if (!vessel || vessel == shipHandle) continue;
         VESSEL *person = personVessel(vessel);
         if (!person) continue;
@@ -96,16 +211,18 @@ int CrewLink::scanForArrivals()
 
         if (beginsWith(name, TRANSFER_PREFIX)) {
             // A carrier for another ship is left to that ship; the scan goes on past it.
-            if (strcmp(name + sizeof(TRANSFER_PREFIX) - 1, ownCarrierName) != 0) continue;
+            if (!carrierIsForThisShip(vessel, name, ownCarrierName)) continue;
             // Without its record a carrier says nothing of whom it carries: nobody is taken aboard,
-            // least of all the person an earlier record described.
-            if (!readExchangeFile(CREW_TRANSFER_FILE) || !beginsWith(exchangeRecord.name, PERSON_NAME_PREFIX))
+            // least of all the person a record left by somebody else describes.
+            if (!recordIsFor(vessel) || !readExchangeFile(CREW_TRANSFER_FILE) ||
+                !beginsWith(exchangeRecord.name, PERSON_NAME_PREFIX))
                 continue;
             copyCut(arrivalName, sizeof(arrivalName), exchangeRecord.name, WALKER_NAME_MAX);
             arrivalAge = exchangeRecord.age;
             arrivalPulse = exchangeRecord.pulse;
             arrivalWeight = exchangeRecord.weight;
             pendingArrival = vessel;
+            arrivalIndex = i;
             return ARRIVAL_TRANSFER;
         }
 
@@ -123,21 +240,47 @@ int CrewLink::scanForArrivals()
         arrivalPulse = truncatedInt(data.y);
         arrivalWeight = truncatedInt(data.z);
 
-        VECTOR3 shipGlobal, walkerGlobal, shipLocal, walkerLocal;
-        oapiGetGlobalPos(shipHandle, &shipGlobal);
-        oapiGetGlobalPos(vessel, &walkerGlobal);
-        shipInterface->Global2Local(shipGlobal, shipLocal);
-        shipInterface->Global2Local(walkerGlobal, walkerLocal);
-        const VECTOR3 d =
-            _V(walkerLocal.x - shipLocal.x, walkerLocal.y - shipLocal.y, walkerLocal.z - shipLocal.z);
-        if (strictlyInside(d.z, airlockBox[4], airlockBox[5]) &&
-            strictlyInside(d.y, airlockBox[2], airlockBox[3]) &&
-            strictlyInside(d.x, airlockBox[0], airlockBox[1])) {
+        if (standsInAirlock(vessel)) {
             pendingArrival = vessel;
+            arrivalIndex = i;
             return ARRIVAL_WALKER;
         }
     }
     return ARRIVAL_NOBODY;
+}
+
+// Takes the person the scan found aboard and deletes their vessel: the result of the scan, or
+// ARRIVAL_NO_SEAT (every seat taken) or ARRIVAL_REFUSED, with the person left outside.
+int CrewRoster::takeArrival(CrewLink &entry, int found)
+{
+    OBJHANDLE arriving = entry.getPendingArrival();
+    entry.pendingArrival = 0;
+    if (!arriving) return ARRIVAL_REFUSED;
+    // The person is taken into the roster before their vessel goes, so that nobody who finds no
+    // seat is lost: they stay outside.
+    if (count >= maxSeats) return ARRIVAL_NO_SEAT;
+    char code[ARRIVAL_CODE_SIZE], name[ARRIVAL_NAME_SIZE];
+    arrivingPerson(entry, code, name);
+    if (addMember(name, entry.arrivalAge, entry.arrivalPulse, entry.arrivalWeight, code) != 1)
+        return ARRIVAL_REFUSED;
+
+    OBJHANDLE focus = oapiGetFocusObject();
+    if (found == ARRIVAL_WALKER) oapiSetFocusObject(vesselHandle);
+    if (!oapiDeleteVessel(arriving, 0)) {
+        // Aboard and outside at once would make two of one person: they stay outside.
+        removeSlot(count - 1);
+        if (focus) oapiSetFocusObject(focus);
+        return ARRIVAL_REFUSED;
+    }
+    if (entry.refusedArrival == arriving) entry.refusedArrival = 0;
+    // As stored, so that the lookups by this name find the person.
+    copyCut(lastArrivedName, sizeof(lastArrivedName), members[count - 1].name, CREW_NAME_MAX);
+    // The record has done its work only now that the person is aboard.
+    if (found == ARRIVAL_TRANSFER) {
+        remove(CREW_TRANSFER_FILE);
+        transferArrived(arriving);
+    }
+    return found;
 }
 
 int CrewRoster::receiveArrivals()
@@ -146,32 +289,18 @@ int CrewRoster::receiveArrivals()
     if (airlockOpen == 0) return ARRIVAL_NOBODY;
     CrewLink *entry = link();
     if (!entry) return ARRIVAL_NOT_READY;
-    const int found = entry->scanForArrivals();
-    if (found <= 0) return ARRIVAL_NOBODY;
-
-    char label[CREW_ARRIVAL_NAME_SIZE];
-    memset(label, 0, sizeof(label));
-    entry->copyArrivalName(label, CREW_ARRIVAL_NAME_SIZE - 1);
-    char code[ARRIVAL_CODE_SIZE], name[ARRIVAL_NAME_SIZE];
-    splitArrivalLabel(label, code, name);
-    OBJHANDLE arriving = entry->getPendingArrival();
-    if (!arriving) return ARRIVAL_NOBODY;
-
-    // The person is taken into the roster before their vessel goes, so that nobody who finds no
-    // seat is lost: they stay outside, and the pilot hears of it once.
-    if (addMember(name, entry->arrivalAge, entry->arrivalPulse, entry->arrivalWeight, code) != 1) {
-        entry->pendingArrival = 0;
-        if (entry->refusedArrival == arriving) return ARRIVAL_NOBODY;
-        entry->refusedArrival = arriving;
-        return ARRIVAL_NO_SEAT;
+    // A person who cannot come aboard does not keep out those behind them in the vessel list:
+    // the pass goes on past them.
+    for (int found = entry->scanForArrivals(); found > 0; found = entry->continueScan()) {
+        OBJHANDLE arriving = entry->getPendingArrival();
+        const int taken = takeArrival(*entry, found);
+        if (taken == found) return found;
+        if (taken == ARRIVAL_NO_SEAT) {
+            // Nobody behind them finds a seat either. The pilot hears of it once per vessel.
+            if (entry->refusedArrival == arriving) return ARRIVAL_NOBODY;
+            entry->refusedArrival = arriving;
+            return ARRIVAL_NO_SEAT;
+        }
     }
-    if (entry->refusedArrival == arriving) entry->refusedArrival = 0;
-    if (found == ARRIVAL_WALKER) oapiSetFocusObject(vesselHandle);
-    oapiDeleteVessel(arriving, 0);
-    entry->pendingArrival = 0;
-    // As stored, so that the lookups by this name find the person.
-    copyCut(lastArrivedName, sizeof(lastArrivedName), members[count - 1].name, CREW_NAME_MAX);
-    // The record has done its work only now that the person is aboard.
-    if (found == ARRIVAL_TRANSFER) remove(CREW_TRANSFER_FILE);
-    return found;
+    return ARRIVAL_NOBODY;
 }

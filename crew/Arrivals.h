@@ -9,6 +9,9 @@ const int ARRIVAL_TRANSFER = 2; // a person was transferred in from a docked shi
 // Somebody is at the airlock but could not be taken aboard (every seat taken): they stay outside.
 // Given once per arriving vessel, so that the pilot is told once.
 const int ARRIVAL_NO_SEAT = 3;
+// takeArrival only: the person could not come aboard for another reason (the roster refused them,
+// or their vessel could not be deleted); they stay outside.
+const int ARRIVAL_REFUSED = 4;
 
 // scanForArrivals: also ARRIVAL_NOBODY, ARRIVAL_WALKER and ARRIVAL_TRANSFER.
 const int ARRIVAL_NO_SHIP = -3; // the link has no ship interface or handle
@@ -23,6 +26,10 @@ const int ARRIVAL_LABEL_MAX = 32;
 const int ARRIVAL_CODE_SIZE = 40;
 const int ARRIVAL_NAME_SIZE = 26;
 
+struct CrewLink;
+
 // The label "code-name" (or a name alone) split at its first "-": the code, and the name cut to 25
 // characters. code needs ARRIVAL_CODE_SIZE bytes, name ARRIVAL_NAME_SIZE.
 void splitArrivalLabel(const char *label, char *code, char *name);
+// The code and name of the person the link's scan found last, as they come aboard.
+void arrivingPerson(const CrewLink &link, char *code, char *name);

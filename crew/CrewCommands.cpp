@@ -132,11 +132,8 @@ void showCrewArrivals(RUDERO &vessel)
                              textOrEmpty(roster.functionByName(name)), name, roster.ageByName(name));
     } else if (result == ARRIVAL_NO_SEAT) {
         const CrewLink *entry = roster.link();
-        char label[CREW_ARRIVAL_NAME_SIZE];
-        memset(label, 0, sizeof(label));
-        if (entry) entry->copyArrivalName(label, CREW_ARRIVAL_NAME_SIZE - 1);
-        char code[ARRIVAL_CODE_SIZE], name[ARRIVAL_NAME_SIZE];
-        splitArrivalLabel(label, code, name);
+        char code[ARRIVAL_CODE_SIZE] = "", name[ARRIVAL_NAME_SIZE] = "";
+        if (entry) arrivingPerson(*entry, code, name);
         vessel.setHudMessage(NO_SEAT_TEXT, code, name, entry ? entry->getArrivalAge() : -1);
     }
 }

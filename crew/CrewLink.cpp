@@ -29,6 +29,7 @@ int CrewLink::initLink(OBJHANDLE ship)
     freeSeats = 1000;
     ejectMark = 0;
     refusedArrival = 0;
+    arrivalIndex = 0;
 
     if (addonPresent() != 1) return CREW_ADDON_MISSING;
     if (!ship) return -1;

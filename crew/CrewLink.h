@@ -34,6 +34,8 @@ struct CrewLink {
     int32_t inUse;
     // The arriving vessel last turned away for want of a seat; the pilot is told once per vessel.
     OBJHANDLE refusedArrival;
+    // Index in the vessel list of the arriving vessel the scan found last.
+    int32_t arrivalIndex;
 
     int initLink(OBJHANDLE ship);
     int defineAirlockAttachment(int open, float xmin, float xmax, float ymin, float ymax, float zmin,
@@ -58,6 +60,8 @@ struct CrewLink {
     // Arrivals (Arrivals.cpp): once a quarter second, a walker in the airlock box or a carrier
     // for this ship; the arriving vessel is then in pendingArrival.
     int scanForArrivals();
+    // The same pass goes on after the vessel found last, once that one could not come aboard.
+    int continueScan();
     // arrivalName from its sixth character, at most the smaller of limit and 32 characters.
     void copyArrivalName(char *destination, int limit) const;
     int getArrivalAge() const { return arrivalAge; }
@@ -66,6 +70,9 @@ struct CrewLink {
     OBJHANDLE getPendingArrival() const { return pendingArrival; }
 
 private:
+    int scanFrom(int firstIndex);
+    bool standsInAirlock(OBJHANDLE vessel) const;
+    bool carrierIsForThisShip(OBJHANDLE carrier, const char *carrierName, const char *ownCarrierName) const;
     void airlockVectors(VECTOR3 &pos, VECTOR3 &dir, VECTOR3 &rot) const;
     void writeAirlockPoint() const; // the stored airlock values onto the existing point
 };

@@ -65,6 +65,13 @@ int CrewRoster::removeMember(const char *name)
         slot++;
     if (slot == count) return 0;
 
+    removeSlot(slot);
+    return 1;
+}
+
+void CrewRoster::removeSlot(int slot)
+{
+    if (slot < 0 || slot >= count) return;
     const double weight = members[slot].weight;
     changeEmptyMass(-weight);
     totalWeight -= weight;
@@ -80,7 +87,6 @@ int CrewRoster::removeMember(const char *name)
     }
     count -= 1;
     publishSeats(maxSeats - count, true);
-    return 1;
 }
 
 int CrewRoster::memberCount() const

@@ -114,4 +114,6 @@ private:
     void publishSeats(int freeSeats, bool resetAuxValue) const;
     int readCrewValue(const char *value, CrewMember &slot) const;
     int keepCrewLine(const char *line);
+    void removeSlot(int slot);
+    int takeArrival(CrewLink &entry, int found);
 };

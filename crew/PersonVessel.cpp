@@ -5,6 +5,7 @@
 #include "ExchangeRecord.h"
 #include "PersonOrientation.h"
 #include "PersonVessel.h"
+#include "TransferInTransit.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -13,19 +14,9 @@
 namespace
 {
 
-// Room for a vessel name of PERSON_VESSEL_NAME_MAX characters and a numeric suffix.
-const int PERSON_NAME_BUFFER = 48;
-// Names that oapiGetObjectName gives for the pending-carrier test.
-const int OBJECT_NAME_BUFFER = 96;
-
 int inRangeOr(int value, int low, int high, int fallback)
 {
     return value < low || value > high ? fallback : value;
-}
-
-bool beginsWith(const char *text, const char *prefix)
-{
-    return strncmp(text, prefix, strlen(prefix)) == 0;
 }
 
 // "<prefix><text>", at most PERSON_VESSEL_NAME_MAX characters.
@@ -51,27 +42,6 @@ void uniqueVesselName(char *name)
     }
 }
 
-// A carrier still waits for its ship while the transfer file it was sent with is on disk: a second
-// transfer now would overwrite that person's record.
-bool transferPending()
-{
-    FILE *file = fopen(CREW_TRANSFER_FILE, "rb");
-    if (!file) return false;
-    fclose(file);
-    const DWORD vessels = oapiGetVesselCount();
-    for (DWORD i = 0; i < vessels; i++) {
-        OBJHANDLE other = oapiGetVesselByIndex((int)i);
-        if (!other) continue;
-        char name[OBJECT_NAME_BUFFER] = "";
-        oapiGetObjectName(other, name, OBJECT_NAME_BUFFER - 1);
-        VESSEL *carrier = oapiGetVesselInterface(other);
-        if (carrier && beginsWith(name, TRANSFER_PREFIX) &&
-            beginsWith(carrier->GetClassName(), PERSON_CLASS_PREFIX))
-            return true;
-    }
-    return false;
-}
-
 void setRecordPerson(const char *name, int age, int handoverValue, int pulse, int weight)
 {
     copyCut(exchangeRecord.name, sizeof(exchangeRecord.name), name, EXCHANGE_TEXT_MAX);
@@ -91,13 +61,13 @@ void quietStatus(VESSELSTATUS &status)
     status.status = 0; // in flight, not landed
 }
 
-OBJHANDLE createNamed(char *name, const VESSELSTATUS &status)
+} // namespace
+
+OBJHANDLE createPersonVesselNamed(char *name, const VESSELSTATUS &status)
 {
     uniqueVesselName(name);
     return oapiCreateVessel(name, PERSON_CLASS_NAME, status);
 }
-
-} // namespace
 
 OBJHANDLE CrewLink::dockedVessel() const
 {
@@ -166,7 +136,7 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
             found = true;
     }
     if (!found) return closedMet ? PERSON_AIRLOCK_CLOSED : PERSON_NO_AIRLOCK_POINT;
-    if (transferPending()) return PERSON_TRANSFER_PENDING;
+    if (transferMustWait()) return PERSON_TRANSFER_PENDING;
 
     VESSELSTATUS status;
     memset(&status, 0, sizeof(status));
@@ -177,6 +147,11 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
     docked->Local2Rel(centre, status.rpos);
     char name[PERSON_NAME_BUFFER];
     prefixedName(name, TRANSFER_PREFIX, docked->GetName());
+    for (char *c = name; *c; ++c)
+        if (*c == ' ') *c = '_';
+    // The receiving ship knows its carrier by this name alone: under another one nobody would take
+    // the person aboard. The transfer waits until the vessel of this name is gone.
+    if (oapiGetObjectByName(name)) return PERSON_CARRIER_NAME_TAKEN;
 
     char recordName[PERSON_NAME_BUFFER];
     prefixedName(recordName, PERSON_NAME_PREFIX, person.label);
@@ -187,7 +162,7 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
         return PERSON_RECORD_NOT_WRITTEN;
     }
 
-    OBJHANDLE carrier = createNamed(name, status);
+    OBJHANDLE carrier = oapiCreateVessel(name, PERSON_CLASS_NAME, status);
     if (carrier && rotation) link.orientPersonVessel(*rotation, carrier);
     VESSEL *carrierInterface = carrier ? oapiGetVesselInterface(carrier) : 0;
     if (!carrierInterface) {
@@ -198,6 +173,7 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
     }
     carrierInterface->CreateAttachment(true, _V(person.age, person.pulse, person.weight), _V(0, 0, 0),
                                        _V(0, 0, 0), PERSON_DATA_POINT_ID, false);
+    transferSent(carrier, link.shipHandle, mate);
     return PERSON_CARRIER_MADE;
 }
 
@@ -230,7 +206,7 @@ int makeWalker(const CrewLink &link, const Person &person, const char *meshName,
     exchangeRecord.ejectMark = link.ejectMark;
     if (!writeExchangeFile(CREW_EXCHANGE_FILE)) return PERSON_RECORD_NOT_WRITTEN;
 
-    OBJHANDLE walker = createNamed(name, status);
+    OBJHANDLE walker = createPersonVesselNamed(name, status);
     if (!walker) return PERSON_VESSEL_NOT_MADE;
     if (rotation) link.orientPersonVessel(*rotation, walker);
     return PERSON_EVA_MADE;

@@ -2,6 +2,8 @@
 // people walking outside, and the results of making one.
 #pragma once
 
+#include "Orbitersdk.h"
+
 #include <stdint.h>
 
 // The crew add-on's vessel class: one vessel per person outside a ship.
@@ -15,7 +17,9 @@ constexpr const char TRANSFER_PREFIX[] = "UMmuT";
 // The point for attaching to a parent whose position holds the person's age, pulse and weight.
 constexpr const char PERSON_DATA_POINT_ID[] = "U-Mm";
 
-const int PERSON_VESSEL_NAME_MAX = 38;  // before blanks become "_" and a number is added
+const int PERSON_VESSEL_NAME_MAX = 38; // before blanks become "_" and a number is added
+// Room for a vessel name of PERSON_VESSEL_NAME_MAX characters and a numeric suffix.
+const int PERSON_NAME_BUFFER = 48;
 const int PERSON_NAME_SUFFIX_MAX = 399; // numbers tried to make a vessel name unique
 
 // Results of createPersonVessel.
@@ -29,6 +33,7 @@ const int PERSON_CARRIER_LOST = 3;      // the carrier's interface could not be 
 const int PERSON_RECORD_NOT_WRITTEN = -4; // the exchange file could not be written
 const int PERSON_VESSEL_NOT_MADE = -5;    // the host made no person vessel
 const int PERSON_TRANSFER_PENDING = -6;   // an earlier carrier still waits with its transfer file
+const int PERSON_CARRIER_NAME_TAKEN = -7; // a vessel already has the carrier's name
 
 // Ranges of the values handed to the crew add-on; a value outside becomes the fall-back.
 const int PERSON_AGE_MIN = 0, PERSON_AGE_MAX = 120, PERSON_AGE_FALLBACK = 41;
@@ -44,3 +49,7 @@ inline int32_t truncatedInt(double value)
     if (value <= -2147483648.0) return (-2147483647 - 1);
     return (int32_t)value;
 }
+
+// Creates a person vessel of the crew add-on's class: blanks in name become "_", and a name the
+// host already knows gets the first free number (name needs PERSON_NAME_BUFFER bytes).
+OBJHANDLE createPersonVesselNamed(char *name, const VESSELSTATUS &status);

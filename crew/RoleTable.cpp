@@ -119,6 +119,11 @@ const char *CrewRoster::chooseEvaMesh(const char *functionCode) const
 {
     // A mesh set by the vessel (key C) overrides the roles for everybody.
     if (!equalsIgnoringCase(evaMesh, CREW_EVA_MESH_BY_ROLE)) return evaMesh;
+    return roleMesh(functionCode);
+}
+
+const char *roleMesh(const char *functionCode)
+{
     if (!functionCode || !functionCode[0]) return DEFAULT_EVA_MESH;
     for (int row = 0; row < ROLE_TABLE_ROWS && roleTable[row].mesh[0]; row++)
         if (equalsIgnoringCase(roleTable[row].code, functionCode)) return roleTable[row].mesh;

@@ -22,3 +22,7 @@ extern bool roleTableBuilt;
 // Fills the table from the names in the crew configuration folder, then the built-in rows when the
 // folder gave few. Clears whatever the table held before.
 void buildRoleTable();
+
+// The mesh of the first row whose code is functionCode (case ignored); the default mesh for an
+// empty code or one found in no row.
+const char *roleMesh(const char *functionCode);

@@ -40,7 +40,12 @@ bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget)
 {
     if (host::contextLogging()) host::logContext("oapiDeleteVessel", {}, nameOf(hVessel));
     if (!sim()) return false;
-    return sim()->deleteVessel(liveVessel(hVessel), liveVessel(hAlternativeCameraTarget));
+    ::Vessel *v = liveVessel(hVessel);
+    if (v && v->refusesDeletion) {
+        sim()->addMessage("oapiDeleteVessel: " + v->name + " was not deleted");
+        return false;
+    }
+    return sim()->deleteVessel(v, liveVessel(hAlternativeCameraTarget));
 }
 
 OBJHANDLE oapiGetObjectByName(char *name)

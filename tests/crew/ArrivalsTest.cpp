@@ -13,6 +13,8 @@ using crewtest::DepartureFixture;
 using crewtest::Person;
 using crewtest::RosterShip;
 
+using crewtest::BOB;
+
 class Arrivals : public DepartureFixture
 {
 };
@@ -153,6 +155,73 @@ TEST_F(Arrivals, AWalkerFindingEverySeatTakenStaysOutsideUntilOneIsFree)
     EXPECT_EQ(ARRIVAL_WALKER, arrivalsAfterScanTime(ship));
     EXPECT_STREQ("Bob", ship.roster.members[0].name);
     EXPECT_EQ(nullptr, find("UMmu_Bob"));
+}
+
+// A walker whose name carries no label comes aboard under its own name, and nobody behind it in
+// the vessel list waits for it.
+struct NamelessCase {
+    const char *vesselName;
+    const char *name;
+};
+
+void PrintTo(const NamelessCase &c, std::ostream *os)
+{
+    *os << c.vesselName;
+}
+
+class NamelessWalkers : public DepartureFixture, public testing::WithParamInterface<NamelessCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamelessWalkers,
+    testing::Values(NamelessCase{"Bob", "Bob"}, NamelessCase{"UMmu_", "UMmu"},
+                    NamelessCase{"UMmu_Capt-", "UMmu Capt"}, NamelessCase{"UMmu_Capt-__", "UMmu Capt"},
+                    NamelessCase{"Jo-Ann_K", "Jo Ann K"},
+                    NamelessCase{"Walker_Number_Seven_of_Nine_Ships", "Walker Number Seven of Ni"}));
+
+TEST_P(NamelessWalkers, ComeAboardUnderTheirOwnNameAndKeepNobodyOut)
+{
+    RosterShip &ship = readyShip("A", 2);
+    ::Vessel &nameless = walkerAt(GetParam().vesselName, ship, _V(-4, -1, -5));
+    setPersonData(nameless, _V(29, 66, 70));
+    walkerAt("UMmu_Ann", ship, _V(-3, -1, -5));
+
+    ASSERT_EQ(ARRIVAL_WALKER, arrivalsAfterScanTime(ship));
+    ASSERT_EQ(1, ship.roster.count);
+    std::string stored = ship.roster.members[0].name;
+    stored.erase(stored.find_last_not_of(' ') + 1);
+    EXPECT_EQ(GetParam().name, stored);
+    EXPECT_STREQ("", ship.roster.members[0].functionCode);
+    EXPECT_EQ(29, ship.roster.members[0].age);
+    EXPECT_EQ(nullptr, find(GetParam().vesselName));
+
+    EXPECT_EQ(ARRIVAL_WALKER, arrivalsAfterScanTime(ship));
+    EXPECT_EQ(2, ship.roster.count);
+}
+
+TEST_F(Arrivals, AWalkerTheHostWillNotDeleteStaysOutsideAndKeepsNobodyOut)
+{
+    RosterShip &ship = readyShip("A", 3, {BOB});
+    ::Vessel &stuck = walkerAt("UMmu_Capt-Ilka_Dorn", ship, _V(-4, -1, -5));
+    stuck.refusesDeletion = true;
+    walkerAt("UMmu_Ann", ship, _V(-3, -1, -5));
+
+    // Ilka cannot be both aboard and outside: she stays out, and Ann behind her comes in.
+    EXPECT_EQ(ARRIVAL_WALKER, arrivalsAfterScanTime(ship));
+    ASSERT_EQ(2, ship.roster.count);
+    EXPECT_STREQ("Bob", ship.roster.members[0].name);
+    EXPECT_STREQ("Ann", ship.roster.members[1].name);
+    EXPECT_STREQ("Ann", ship.roster.lastArrivedName);
+    EXPECT_EQ(900.0 + 80 + 60, ship.host().emptyMass);
+    EXPECT_EQ(1.0, airlockPoints(ship.host()).at(0).rot.z);
+    EXPECT_EQ(&stuck, find("UMmu_Capt-Ilka_Dorn"));
+
+    EXPECT_EQ(ARRIVAL_NOBODY, arrivalsAfterScanTime(ship));
+    EXPECT_EQ(2, ship.roster.count);
+    stuck.refusesDeletion = false;
+    EXPECT_EQ(ARRIVAL_WALKER, arrivalsAfterScanTime(ship));
+    EXPECT_STREQ("Ilka Dorn", ship.roster.members[2].name);
 }
 
 TEST_F(Arrivals, OnlyPersonVesselsWithTheirDataPointAreTaken)

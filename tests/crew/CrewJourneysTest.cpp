@@ -207,6 +207,56 @@ TEST_F(CrewJourneys, PeopleOutsideAndUnderWayComeBackAfterASaveAndALoad)
     EXPECT_EQ(1, roster(a).count);
 }
 
+TEST_F(CrewJourneys, AWalkerWithoutALabelComesAboardUnderItsOwnName)
+{
+    ::Vessel &v = rudero("R1");
+    press(v, OAPI_KEY_ESCAPE);
+    press(v, OAPI_KEY_ESCAPE);
+    ASSERT_EQ(0, roster(v).count);
+    host::Result error;
+    ::Vessel *bob = sim.createVessel(
+        "Bob", "UMmu", {"STATUS Orbiting Earth", "RPOS 0 50 0", "PERSON 29 70 70 100 0"}, &error);
+    ASSERT_NE(nullptr, bob) << error.message;
+    ASSERT_TRUE(place(*bob, "R1", -4, -1, -5));
+    letArrivalsIn();
+    EXPECT_EQ(" \"Bob\" aged 29 entered into our ship", hud(v));
+    EXPECT_EQ(nullptr, sim.findVessel("Bob"));
+}
+
+// The person on the way to a ship that closed its airlock, in a scenario copied without the transfer
+// file: the carrier cannot say whom it carries, and a second transfer under the same carrier name
+// would have that carrier deliver the second person while nobody ever takes the new one. The
+// second transfer is refused instead; the second person stays aboard, and nobody is replaced.
+TEST_F(CrewJourneys, ASecondTransferBesideACarrierThatLostItsRecordIsRefused)
+{
+    ::Vessel &r1 = rudero("R1");
+    ::Vessel &r2 = rudero("R2", 100.0);
+    press(r2, OAPI_KEY_ESCAPE); // a free seat in R2
+    dock(r1, r2);
+    press(r1, OAPI_KEY_E);
+    ASSERT_EQ("Transfer to docked ship Ok - Oren Talby transfered", hud(r1));
+    press(r2, OAPI_KEY_D); // R2 closes its airlock: the carrier waits
+    letArrivalsIn();
+
+    const std::string saved = sim.scenarioText();
+    folder.remove(crewtest::TRANSFER_PATH);
+    loadScenario(saved);
+    ::Vessel &a = vessel("R1");
+    ::Vessel &b = vessel("R2");
+    letArrivalsIn();
+    ASSERT_EQ(1, roster(a).count);
+    ASSERT_EQ(1, roster(b).count);
+
+    press(a, OAPI_KEY_E);
+    EXPECT_EQ("Misc error with UMMU install it again", hud(a));
+    letArrivalsIn();
+    ASSERT_EQ(1, roster(a).count);
+    EXPECT_STREQ("Milo Venner", roster(a).members[0].name);
+    EXPECT_EQ(1, roster(b).count);
+    EXPECT_NE(nullptr, sim.findVessel("UMmuTR2"));
+    EXPECT_EQ(nullptr, sim.findVessel("UMmuTR21"));
+}
+
 // A function code as read from a scenario is the code the person keeps on every journey: saved and
 // loaded, out on EVA and back, over to a docked ship. Only letters and digits survive all of them.
 struct CodeCase {

@@ -3,6 +3,7 @@
 
 #include "CrewAddon.h"
 #include "RoleTable.h"
+#include "TransferInTransit.h"
 
 #include <filesystem>
 #include <string.h>
@@ -25,6 +26,7 @@ void resetCrewModule()
     memset(roleTable, 0, sizeof(roleTable));
     roleTableBuilt = false;
     crewAddonVersion = 0.0f;
+    memset(&transferInTransit, 0, sizeof(transferInTransit));
 }
 
 void CrewFixture::SetUp()
@@ -43,6 +45,7 @@ void CrewFixture::installAddon(const std::string &versionLine)
     if (!folder.exists("Modules/UMmu.dll")) folder.write("Modules/UMmu.dll", "crew add-on module\n");
     folder.write("Meshes/UMmu/ver.dtf", versionLine + "\n");
     crewAddonVersion = 0.0f;
+    memset(&transferInTransit, 0, sizeof(transferInTransit));
 }
 
 void CrewFixture::removeAddon()
@@ -55,6 +58,7 @@ void CrewFixture::removeVersionFile()
 {
     folder.remove("Meshes/UMmu/ver.dtf");
     crewAddonVersion = 0.0f;
+    memset(&transferInTransit, 0, sizeof(transferInTransit));
 }
 
 void CrewFixture::addRoleFile(const std::string &fileName)

@@ -85,6 +85,18 @@ protected:
         ASSERT_TRUE(sim.dock(a.host(), 0, b.host(), 0));
     }
 
+    // The ship leaves the simulation: the test's roster goes first, then the host deletes the vessel.
+    void deleteShip(RosterShip &ship)
+    {
+        ::Vessel &record = ship.host();
+        for (auto it = ships.begin(); it != ships.end(); ++it)
+            if (it->get() == &ship) {
+                ships.erase(it);
+                break;
+            }
+        ASSERT_TRUE(sim.deleteVessel(&record));
+    }
+
     // Lets a quarter second and more pass, then asks the ship for arrivals.
     int arrivalsAfterScanTime(RosterShip &ship)
     {
@@ -109,6 +121,20 @@ protected:
 
     ::Vessel *find(const std::string &name) const { return sim.findVessel(name); }
 };
+
+// The bytes of an exchange record for a person of that record name.
+inline std::string recordOf(const char *name, int age = 40, int pulse = 70, int weight = 70)
+{
+    CrewExchangeRecord record;
+    memset(&record, 0, sizeof(record));
+    strncpy(record.name, name, sizeof(record.name) - 1);
+    record.age = age;
+    record.pulse = pulse;
+    record.weight = weight;
+    unsigned char bytes[EXCHANGE_RECORD_SIZE];
+    encodeExchangeRecord(record, bytes);
+    return std::string((const char *)bytes, sizeof(bytes));
+}
 
 inline int32_t int32At(const std::vector<unsigned char> &bytes, int offset)
 {

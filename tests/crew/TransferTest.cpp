@@ -211,6 +211,160 @@ TEST_F(Transfers, AShipThatFillsUpMeanwhileLeavesTheCarrierAndItsRecordWaiting)
     EXPECT_EQ(nullptr, find("UMmuTBase"));
 }
 
+// Ships whose names look alike in a carrier's name: "Base X" is docked and gets the carrier, which
+// the other, "Base_X" (or a name that agrees in the first 33 characters), must not take, whatever
+// order the ships were made in.
+struct LookAlikeCase {
+    const char *docked, *other;
+    int order; // 0: A, docked, other; 1: other, A, docked; 2: docked, other, A
+};
+
+void PrintTo(const LookAlikeCase &c, std::ostream *os)
+{
+    *os << c.docked << " / " << c.other << " order " << c.order;
+}
+
+class LookAlikeShips : public DepartureFixture, public testing::WithParamInterface<LookAlikeCase>
+{
+};
+
+const char LONG_A[] = "Orbital Station Number Forty Two A"; // the first 33 characters agree
+const char LONG_B[] = "Orbital Station Number Forty Two B";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LookAlikeShips,
+    testing::Values(LookAlikeCase{"Base X", "Base_X", 0}, LookAlikeCase{"Base X", "Base_X", 1},
+                    LookAlikeCase{"Base X", "Base_X", 2}, LookAlikeCase{"Base_X", "Base X", 0},
+                    LookAlikeCase{"Base_X", "Base X", 1}, LookAlikeCase{LONG_A, LONG_B, 0},
+                    LookAlikeCase{LONG_A, LONG_B, 1}, LookAlikeCase{LONG_A, LONG_B, 2}));
+
+TEST_P(LookAlikeShips, OnlyTheDockedShipTakesThePerson)
+{
+    const LookAlikeCase &c = GetParam();
+    RosterShip *a = nullptr, *docked = nullptr, *other = nullptr;
+    const int orders[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
+    for (int made : orders[c.order]) {
+        if (made == 0) a = &readyShip("A", 2, {ILKA});
+        if (made == 1) docked = &readyShip(c.docked, 4);
+        if (made == 2) other = &readyShip(c.other, 4);
+    }
+    docked->host().state.rpos = _V(0, 0, 20);
+    other->host().state.rpos = _V(500, 0, 0);
+    dockShips(*a, *docked);
+    ASSERT_EQ(DEPARTURE_TRANSFERRED, a->roster.evaMember("Ilka Dorn"));
+
+    EXPECT_EQ(ARRIVAL_NOBODY, arrivalsAfterScanTime(*other));
+    EXPECT_EQ(0, other->roster.count);
+    EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(*docked));
+    ASSERT_EQ(1, docked->roster.count);
+    EXPECT_STREQ("Ilka Dorn", docked->roster.members[0].name);
+}
+
+TEST_F(Transfers, OfTwoShipsInTheCarriersPlaceTheOneItNamesExactlyWins)
+{
+    RosterShip &ship = readyShip("A", 2, {ILKA});
+    RosterShip &exact = readyShip("Base_X", 4);
+    RosterShip &alike = readyShip("Base X", 4); // stands where Base_X does: the carrier is in both boxes
+    dockShips(ship, exact);
+    ASSERT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Ilka Dorn"));
+    EXPECT_EQ(ARRIVAL_NOBODY, arrivalsAfterScanTime(alike));
+    EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(exact));
+}
+
+TEST_F(Transfers, WhileAnotherVesselHasTheCarriersNameTheTransferIsRefusedAndThePersonStays)
+{
+    RosterShip &ship = readyShip("A", 2, {ILKA});
+    RosterShip &base = readyShip("Base", 4);
+    ::Vessel &namesake = walkerAt("UMmuTBase", base, _V(100, 0, 0)); // a carrier nobody waits for
+    dockShips(ship, base);
+
+    EXPECT_EQ(DEPARTURE_FAILED, ship.roster.evaMember("Ilka Dorn"));
+    EXPECT_EQ(1, ship.roster.count);
+    EXPECT_EQ(nullptr, find("UMmuTBase1"));
+    EXPECT_FALSE(folder.exists(TRANSFER_PATH));
+
+    // Once that vessel has gone, the transfer goes ahead.
+    ASSERT_TRUE(sim.deleteVessel(&namesake));
+    EXPECT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Ilka Dorn"));
+    EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(base));
+}
+
+TEST_F(Transfers, AStrayCarrierAndAStaleRecordOfAnEarlierSessionDoNotBlock)
+{
+    RosterShip &ship = readyShip("A", 2, {ILKA, BOB});
+    RosterShip &base = readyShip("Base", 4);
+    RosterShip &other = readyShip("Other", 4);
+    walkerAt("UMmuTGone", base, _V(300, 0, 0));
+    folder.write(TRANSFER_PATH, crewtest::recordOf("UMmu_Zed Old"));
+    dockShips(ship, base);
+    EXPECT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Ilka Dorn"));
+    EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(base));
+    EXPECT_STREQ("Ilka Dorn", base.roster.members[0].name);
+
+    // Between two other ships as well.
+    sim.undock(ship.host(), 0);
+    sim.addDockPort(other.host(), _V(0, 0, -5), _V(0, 0, -1), _V(0, 1, 0));
+    ASSERT_TRUE(sim.dock(ship.host(), 0, other.host(), 0));
+    EXPECT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Bob"));
+    EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(other));
+    EXPECT_NE(nullptr, find("UMmuTGone"));
+}
+
+TEST_F(Transfers, APersonWhoseShipWasDeletedOnTheWayStepsOutAndTheNextTransferGoesAhead)
+{
+    RosterShip &ship = readyShip("A", 2, {ILKA, BOB});
+    RosterShip &base = readyShip("Base", 4);
+    RosterShip &other = readyShip("Other", 4);
+    dockShips(ship, base);
+    ASSERT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Ilka Dorn"));
+    deleteShip(base);
+
+    sim.addDockPort(other.host(), _V(0, 0, -5), _V(0, 0, -1), _V(0, 1, 0));
+    ASSERT_TRUE(sim.dock(ship.host(), 0, other.host(), 0));
+    ::Vessel *focus = sim.focus();
+    EXPECT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Bob"));
+    EXPECT_EQ(focus, sim.focus());
+    EXPECT_EQ(nullptr, find("UMmuTBase"));
+    ::Vessel *ilka = find("UMmu_Capt-Ilka_Dorn");
+    ASSERT_NE(nullptr, ilka);
+    EXPECT_EQ(35, ilka->attachmentsOf(true).back()->pos.x);
+    EXPECT_EQ(70, ilka->attachmentsOf(true).back()->pos.y);
+    EXPECT_EQ(60, ilka->attachmentsOf(true).back()->pos.z);
+
+    EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(other));
+    EXPECT_STREQ("Bob", other.roster.members[0].name);
+}
+
+TEST_F(Transfers, ARecordWhoseCarrierHasGoneIsDeliveredByNoOtherCarrier)
+{
+    RosterShip &ship = readyShip("A", 2, {ILKA});
+    RosterShip &base = readyShip("Base", 4);
+    dockShips(ship, base);
+    ASSERT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Ilka Dorn"));
+    ASSERT_TRUE(sim.deleteVessel(find("UMmuTBase")));
+    // Another carrier for Base, made by somebody else, stands in its airlock.
+    walkerAt("UMmuTBase", base, _V(-4, -1, -5));
+    EXPECT_EQ(ARRIVAL_NOBODY, arrivalsAfterScanTime(base));
+    EXPECT_EQ(0, base.roster.count);
+}
+
+TEST_F(Transfers, ACarrierTheHostWillNotDeleteKeepsItsPersonAndRecord)
+{
+    RosterShip &ship = readyShip("A", 2, {ILKA});
+    RosterShip &base = readyShip("Base", 4);
+    dockShips(ship, base);
+    ASSERT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Ilka Dorn"));
+    find("UMmuTBase")->refusesDeletion = true;
+    EXPECT_EQ(ARRIVAL_NOBODY, arrivalsAfterScanTime(base));
+    EXPECT_EQ(0, base.roster.count);
+    EXPECT_EQ(900.0, base.host().emptyMass);
+    EXPECT_TRUE(folder.exists(TRANSFER_PATH));
+
+    find("UMmuTBase")->refusesDeletion = false;
+    EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(base));
+    EXPECT_STREQ("Ilka Dorn", base.roster.members[0].name);
+}
+
 TEST_F(Transfers, DockedFreeSeatsReadsTheFirstCrewPointOfTheDockedShip)
 {
     RosterShip &ship = readyShip("A", 2);

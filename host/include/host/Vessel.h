@@ -158,6 +158,7 @@ public:
     VESSEL2 *callbacks = nullptr; // the same object seen as VESSEL2; null for a plain VESSEL
     int flightModel = 1;
     bool deleted = false;                // removed from the simulation, destroyed at the next safe point
+    bool refusesDeletion = false;        // oapiDeleteVessel fails for it (a test's fault)
     host::LoadStatus *loading = nullptr; // while the scenario block is read
 
     // Class capabilities, as the setters left them
