@@ -45,7 +45,6 @@ void CrewFixture::installAddon(const std::string &versionLine)
     if (!folder.exists("Modules/UMmu.dll")) folder.write("Modules/UMmu.dll", "crew add-on module\n");
     folder.write("Meshes/UMmu/ver.dtf", versionLine + "\n");
     crewAddonVersion = 0.0f;
-    memset(&transferInTransit, 0, sizeof(transferInTransit));
 }
 
 void CrewFixture::removeAddon()
