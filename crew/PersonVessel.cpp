@@ -171,9 +171,10 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
         remove(CREW_TRANSFER_FILE);
         return PERSON_CARRIER_LOST;
     }
-    carrierInterface->CreateAttachment(true, _V(person.age, person.pulse, person.weight), _V(0, 0, 0),
-                                       _V(0, 0, 0), PERSON_DATA_POINT_ID, false);
-    transferSent(carrier, link.shipHandle, mate);
+    const VECTOR3 personData = _V(person.age, person.pulse, person.weight);
+    carrierInterface->CreateAttachment(true, personData, _V(0, 0, 0), _V(0, 0, 0), PERSON_DATA_POINT_ID,
+                                       false);
+    transferSent(carrier, personData, link.shipHandle, mate);
     return PERSON_CARRIER_MADE;
 }
 

@@ -29,6 +29,21 @@ bool stillThere(const KnownVessel &known)
     return strcmp(name, known.name) == 0;
 }
 
+// The carrier this module sent, by handle, name and the person data on its last point for a parent.
+bool carrierStillThere()
+{
+    if (!stillThere(transferInTransit.carrier)) return false;
+    VESSEL *carrier = oapiGetVesselInterface(transferInTransit.carrier.handle);
+    const DWORD points = carrier ? carrier->AttachmentCount(true) : 0;
+    ATTACHMENTHANDLE last = points ? carrier->GetAttachmentHandle(true, points - 1) : 0;
+    const char *id = last ? carrier->GetAttachmentId(last) : 0;
+    if (!id || strcmp(id, PERSON_DATA_POINT_ID) != 0) return false;
+    VECTOR3 data, dir, rot;
+    carrier->GetAttachmentParams(last, data, dir, rot);
+    const VECTOR3 &sent = transferInTransit.carrierData;
+    return data.x == sent.x && data.y == sent.y && data.z == sent.z;
+}
+
 bool recordOnDisk()
 {
     FILE *file = fopen(CREW_TRANSFER_FILE, "rb");
@@ -82,9 +97,10 @@ bool carrierBecomesWalker()
 
 } // namespace
 
-void transferSent(OBJHANDLE carrier, OBJHANDLE sender, OBJHANDLE receiver)
+void transferSent(OBJHANDLE carrier, const VECTOR3 &personData, OBJHANDLE sender, OBJHANDLE receiver)
 {
     transferInTransit.sent = 1;
+    transferInTransit.carrierData = personData;
     know(transferInTransit.carrier, carrier);
     know(transferInTransit.sender, sender);
     know(transferInTransit.receiver, receiver);
@@ -98,7 +114,7 @@ void transferArrived(OBJHANDLE carrier)
 bool transferMustWait()
 {
     if (!transferInTransit.sent) return false;
-    if (!stillThere(transferInTransit.carrier) || !recordOnDisk()) return false;
+    if (!carrierStillThere() || !recordOnDisk()) return false;
     if (stillThere(transferInTransit.receiver)) return true;
     return !carrierBecomesWalker();
 }
@@ -106,11 +122,12 @@ bool transferMustWait()
 bool recordIsFor(OBJHANDLE carrier)
 {
     if (!transferInTransit.sent) return true;
-    return stillThere(transferInTransit.carrier) && transferInTransit.carrier.handle == carrier;
+    return transferInTransit.carrier.handle == carrier && carrierStillThere();
 }
 
 OBJHANDLE senderOf(OBJHANDLE carrier)
 {
-    if (!transferInTransit.sent || transferInTransit.carrier.handle != carrier) return 0;
+    if (!transferInTransit.sent || transferInTransit.carrier.handle != carrier || !carrierStillThere())
+        return 0;
     return stillThere(transferInTransit.sender) ? transferInTransit.sender.handle : 0;
 }

@@ -16,12 +16,15 @@ struct KnownVessel {
 struct TransferInTransit {
     int sent; // 1 from a transfer until its carrier is aboard, gone or made a walker
     KnownVessel carrier, sender, receiver;
+    // What the carrier's person data point holds: a later vessel given the carrier's handle and
+    // name is not the carrier unless it holds it too.
+    VECTOR3 carrierData;
 };
 
 // Module-wide, like the record it watches.
 extern TransferInTransit transferInTransit;
 
-void transferSent(OBJHANDLE carrier, OBJHANDLE sender, OBJHANDLE receiver);
+void transferSent(OBJHANDLE carrier, const VECTOR3 &personData, OBJHANDLE sender, OBJHANDLE receiver);
 // The carrier is aboard its ship; the transfer is over.
 void transferArrived(OBJHANDLE carrier);
 
