@@ -1,6 +1,8 @@
 // PlatformTestSupport.cpp: scratch folders and module loading for the platform tests.
 #include "PlatformTestSupport.h"
 
+#include "SimFolder.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -10,24 +12,13 @@
 
 #ifndef _WIN32
 #include <dlfcn.h>
-#include <limits.h>
-#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
 
 std::string simFolder()
 {
-#ifdef _WIN32
-    char buffer[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
-    std::string self(buffer, n);
-#else
-    char buffer[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string self(buffer, n > 0 ? static_cast<size_t>(n) : 0);
-#endif
-    return fs::path(self).parent_path().string();
+    return testsupport::programFolder();
 }
 
 ScratchFolder::ScratchFolder()

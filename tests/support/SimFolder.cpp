@@ -9,10 +9,31 @@
 #include <sstream>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <limits.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace testsupport
 {
+
+std::string programFolder()
+{
+#ifdef _WIN32
+    char buffer[MAX_PATH];
+    DWORD n = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
+    std::string self(buffer, n < sizeof buffer ? n : 0);
+#else
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    std::string self(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+#endif
+    return self.empty() ? fs::current_path().string() : fs::path(self).parent_path().string();
+}
 
 // Many test processes start at once: the clock alone may give two of them one name, so a random
 // part is added and a folder that already exists is never taken.
@@ -28,7 +49,11 @@ static std::string uniqueName()
 
 SimFolder::SimFolder()
 {
-    origin_ = fs::current_path().string();
+    origin_ = programFolder();
+    const char *classFile = "Config/Vessels/RUDERO.cfg";
+    if (!fs::exists(fs::path(origin_) / classFile))
+        throw std::runtime_error("no built simulator beside the test program: " +
+                                 (fs::path(origin_) / classFile).string() + " is missing");
     fs::path dir;
     do
         dir = fs::temp_directory_path() / uniqueName();
