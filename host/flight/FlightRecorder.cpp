@@ -83,7 +83,7 @@ const char *FlightRecorder::csvHeader()
 {
     return "time,altitude,airspeed,mach,vertical_speed,aoa,sideslip,pitch,bank,heading,throttle,fuel,gear,"
            "landed,"
-           "east,north";
+           "east,north,pitch_hold";
 }
 
 std::string FlightRecorder::describe(::Vessel &v)
@@ -122,11 +122,16 @@ void FlightRecorder::sample(::Vessel &v)
         bool known = gearProportion(v, gear);
         double east, north;
         groundTrack(d, lon0_, lat0_, east, north);
-        fprintf(csv_, "%.2f,%.2f,%.2f,%.4f,%.2f,%.3f,%.3f,%.3f,%.3f,%.2f,%.3f,%.1f,%s,%d,%.1f,%.1f\n", t,
+        // The pitch the attitude hold keeps [deg], empty while it holds none.
+        const PilotState *pilot = session_.findPilot(v);
+        const std::string hold =
+            pilot && pilot->hold.pitchOn ? format("%.1f", shown(pilot->hold.pitch * DEG, 1)) : std::string();
+        fprintf(csv_, "%.2f,%.2f,%.2f,%.4f,%.2f,%.3f,%.3f,%.3f,%.3f,%.2f,%.3f,%.1f,%s,%d,%.1f,%.1f,%s\n", t,
                 shown(d.altitude, 2), shown(d.airspeed, 2), shown(d.mach, 4), shown(d.verticalSpeed, 2),
                 shown(d.aoa * DEG, 3), shown(d.sideslip * DEG, 3), shown(d.pitch * DEG, 3),
                 shown(d.bank * DEG, 3), shown(d.heading * DEG, 2), shown(d.throttle, 3), shown(d.fuel, 1),
-                known ? format("%.3f", gear).c_str() : "", d.landed ? 1 : 0, shown(east, 1), shown(north, 1));
+                known ? format("%.3f", gear).c_str() : "", d.landed ? 1 : 0, shown(east, 1), shown(north, 1),
+                hold.c_str());
         rows_++;
         while (nextRow_ <= t + eps)
             nextRow_ += csvInterval_;

@@ -64,6 +64,17 @@ void addGroundLoads(const ::Vessel &v, const BodyState &s, double mass, double b
     }
 }
 
+bool touchesGround(const ::Vessel &v)
+{
+    // A vessel at rest stands on its points; a moving one touches where a point sinks in, as the
+    // ground's loads see it.
+    if (v.state.landed) return true;
+    const VECTOR3 centre = earthCentre();
+    for (const VECTOR3 &tp : v.touchdownPoints)
+        if (length(v.state.rpos + mul(v.state.rotation, tp) - centre) < EARTH_RADIUS) return true;
+    return false;
+}
+
 RestingPose restingPose(const ::Vessel &v, double lon, double lat, double heading)
 {
     // In the vessel frame: the plane through the points, its normal towards the centre of gravity.

@@ -34,6 +34,10 @@ struct RestingPose {
 };
 RestingPose restingPose(const ::Vessel &v, double longitude, double latitude, double heading);
 
+// Whether the vessel is at rest on the ground or any of its touchdown points touches it now: true on
+// the take-off run until the last wheel leaves the ground.
+bool touchesGround(const ::Vessel &v);
+
 // Whether the ground holds a vessel at rest against the other forces on it (global frame): they
 // must press it down, and their part along the ground must stay within what friction can hold.
 bool groundHolds(const RestingPose &pose, const VECTOR3 &force, double brakes);

@@ -6,6 +6,7 @@
 #include "AirLoads.h"
 #include "Atmosphere.h"
 #include "Earth.h"
+#include "GroundContact.h"
 #include "host/Vessel.h"
 
 namespace host
@@ -51,7 +52,8 @@ FlightData flightData(const ::Vessel &v)
             d.throttle = g.thrusters.front()->level;
             break;
         }
-    d.landed = s.landed;
+    // On the ground while at rest and while rolling: the take-off run counts until lift-off.
+    d.landed = touchesGround(v);
     return d;
 }
 

@@ -26,7 +26,7 @@ struct FlightData {
     double throttle;            // main group level
     double pitchRate, bankRate; // [rad/s], nose up and bank right positive
     double dynamicPressure;     // [Pa]
-    bool landed;
+    bool landed;                // on the ground: at rest, or with a touchdown point touching it
 };
 
 HOSTAPI FlightData flightData(const ::Vessel &v);

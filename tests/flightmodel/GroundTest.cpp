@@ -129,6 +129,31 @@ TEST_F(Ground, TakeOffRunAndLiftOffSpeedMatchWhatMassThrustAndWingPredict)
     EXPECT_NEAR(data(v).heading * DEG, 150.0, 0.1); // straight down the runway
 }
 
+// The flight data say "landed" while any wheel is on the ground: standing, on the whole take-off run
+// (the nose wheel up, the main wheels still rolling) and no longer once the wheels are off.
+TEST_F(Ground, TheLandedFlagHoldsUntilTheWheelsLeaveTheGround)
+{
+    ::Vessel &v = create(runwayLines());
+    run(0.5);
+    EXPECT_TRUE(data(v).landed);
+    host::flight::setThrottle(v, 1);
+    host::flight::setAttitude(v, host::flight::AXIS_PITCH, 1);
+    auto lowestPoint = [&]() {
+        return std::min(pointAltitude(v, 0), std::min(pointAltitude(v, 1), pointAltitude(v, 2)));
+    };
+    int rollingSteps = 0;
+    for (int i = 0; i < 1200 && lowestPoint() < 0.5; i++) {
+        sim.step(STEP);
+        if (lowestPoint() < -0.005) { // a wheel pressed into the ground, carrying weight
+            ASSERT_TRUE(data(v).landed) << "at " << sim.simTime() << " s, " << data(v).airspeed << " m/s";
+            if (data(v).airspeed > 10) rollingSteps++;
+        }
+    }
+    ASSERT_GE(lowestPoint(), 0.5) << "no lift-off within a minute";
+    EXPECT_GT(rollingSteps, 100) << "the run was seen at speed";
+    EXPECT_FALSE(data(v).landed);
+}
+
 TEST_F(Ground, GearUpLandingComesToRestOnTheBellyPoints)
 {
     // The module moves its touchdown points to the belly from its first step with the gear up.

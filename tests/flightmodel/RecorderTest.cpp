@@ -24,6 +24,25 @@ std::vector<std::string> linesOf(const std::string &text)
     return lines;
 }
 
+std::vector<std::string> cellsOf(const std::string &line)
+{
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string c; std::getline(in, c, ',');)
+        cells.push_back(c);
+    if (!line.empty() && line.back() == ',') cells.push_back("");
+    return cells;
+}
+
+// A row's cell in the named column (the first line names the columns).
+std::string cell(const std::vector<std::string> &csv, size_t row, const std::string &column)
+{
+    const std::vector<std::string> names = cellsOf(csv.at(0)), cells = cellsOf(csv.at(row));
+    for (size_t i = 0; i < names.size(); i++)
+        if (names[i] == column) return i < cells.size() ? cells[i] : "(missing)";
+    return "(no column " + column + ")";
+}
+
 TEST_F(Recorder, PrintsAtItsIntervalAndWritesEverySampleAsACsvRow)
 {
     create(runwayLines());
@@ -47,6 +66,29 @@ TEST_F(Recorder, PrintsAtItsIntervalAndWritesEverySampleAsACsvRow)
     EXPECT_EQ(csv[12].rfind("2.80,", 0), 0u) << csv[12];
 }
 
+// The last column holds the pitch the attitude hold keeps, empty while it holds none: the plots mark
+// where it changes.
+TEST_F(Recorder, WritesThePitchHoldTargetInItsLastColumn)
+{
+    ::Vessel &v = create(runwayLines());
+    {
+        host::flight::FlightRecorder rec(session, "r1", 0, nullptr, "flight.csv", 0.25);
+        ASSERT_TRUE(rec.ok()) << rec.error();
+        run(0.5);
+        host::flight::PilotState &pilot = session.pilot(v);
+        pilot.hold.pitchOn = true;
+        pilot.hold.pitch = 12 * RAD;
+        run(0.5);
+        pilot.hold.pitchOn = false;
+        run(0.5);
+    }
+    std::vector<std::string> csv = linesOf(folder.read("flight.csv"));
+    ASSERT_GE(csv.size(), 7u);
+    EXPECT_EQ(cell(csv, 1, "pitch_hold"), "") << csv[1];
+    EXPECT_EQ(cell(csv, 4, "pitch_hold"), "12.0") << csv[4];
+    EXPECT_EQ(cell(csv, csv.size() - 1, "pitch_hold"), "") << csv.back();
+}
+
 // The ground track runs along the runway's heading, wherever on the Earth the runway lies.
 TEST_F(Recorder, GroundTrackFollowsTheHeading)
 {
@@ -58,9 +100,8 @@ TEST_F(Recorder, GroundTrackFollowsTheHeading)
     }
     std::vector<std::string> csv = linesOf(folder.read("roll.csv"));
     ASSERT_GE(csv.size(), 3u);
-    const std::string &last = csv.back();
-    size_t north = last.rfind(','), east = last.rfind(',', north - 1);
-    double e = atof(last.c_str() + east + 1), n = atof(last.c_str() + north + 1);
+    const double e = atof(cell(csv, csv.size() - 1, "east").c_str());
+    const double n = atof(cell(csv, csv.size() - 1, "north").c_str());
     EXPECT_GT(hypot(e, n), 500.0); // it has rolled a good way
     EXPECT_NEAR(atan2(e, n) * DEG, 150.0, 0.5);
 }
