@@ -4,25 +4,30 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-# configure_and_build <preset>: configures and builds build/<preset> with every core.
+# configure_and_build <preset> [<target>...]: configures build/<preset> and builds it with every core:
+# everything, or only the targets given.
 configure_and_build() {
     local preset=$1
+    shift
     rm -f "$ROOT/build/$preset.ctest.log"  # no stale result stands in for a failed build
     echo "== $preset: configure and build"
     cmake --preset "$preset" -S "$ROOT" >"$ROOT/build/$preset.configure.log" 2>&1 || {
         cat "$ROOT/build/$preset.configure.log"
         return 1
     }
-    cmake --build --preset "$preset" -j "$JOBS"
+    cmake --build --preset "$preset" -j "$JOBS" ${1:+--target "$@"}
 }
 
-# enter_release_sim: installs the native packages, builds build/release and enters its sim/ folder,
-# where the demos run.
+# What the demos run: the headless program, the vessel module, the two stand-in add-ons and the data.
+DEMO_TARGETS="orbiter-headless RUDERO UMmu OrbiterSound sim_data"
+
+# enter_release_sim: installs the native packages, builds what the demos run in build/release and
+# enters its sim/ folder, where they run.
 enter_release_sim() {
     cd "$ROOT"
     mkdir -p build
     "$ROOT/scripts/install-deps.sh" --native-only
-    configure_and_build release
+    configure_and_build release $DEMO_TARGETS
     cd "$ROOT/build/release/sim"
 }
 
@@ -59,4 +64,6 @@ count_results() {
 # The demo: the scenario and script the headless program runs, from inside sim/, with the sound
 # add-on's stand-in active, and the scenario it saves at the end.
 DEMO_ARGS="--addon OrbiterSound --script scripts/demo.txt Scenarios/Demo.scn"
+# The demo flight, with the sound add-on active as in the demo.
+FLIGHT_DEMO_ARGS="--addon OrbiterSound --script scripts\\flight-demo.txt FlightDemo"
 DEMO_SAVED=Scenarios/Demo.out.scn
