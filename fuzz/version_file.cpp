@@ -12,34 +12,12 @@
 #include "CrewLink.h"
 #include "CrewRoster.h"
 #include "RoleTable.h"
+#include "RosterShip.h"
 
 namespace
 {
 
 const size_t DEBUG_LINE_SIZE = 256;
-
-// Puts the record's own interface back, after the object that stood in for it is gone.
-struct InterfaceKeeper {
-    explicit InterfaceKeeper(::Vessel &r) : record(r), iface(r.iface), callbacks(r.callbacks) {}
-    ~InterfaceKeeper()
-    {
-        record.iface = iface;
-        record.callbacks = callbacks;
-    }
-    ::Vessel &record;
-    VESSEL *iface;
-    VESSEL2 *callbacks;
-};
-
-// The ship's record answers the host's interface lookups with this object, whose roster is the
-// program's: the roster's host calls reach the ship it is set up on.
-class BareShip : private InterfaceKeeper, public VESSEL2
-{
-public:
-    explicit BareShip(::Vessel &r) : InterfaceKeeper(r), VESSEL2((OBJHANDLE)&r) {}
-    ~BareShip() { roster.releaseLink(); }
-    CrewRoster roster{};
-};
 
 } // namespace
 
@@ -69,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ::Vessel *record = sim.createVessel("Ship", "CrewTestShip", status, &error);
     fuzz::check(record != nullptr, "no bare ship", error.message);
     {
-        BareShip ship(*record);
+        crewtest::RosterShip ship(*record);
         fuzz::check(ship.roster.initCrew((OBJHANDLE)record) == 1 &&
                         ship.roster.defineAirlock(1, -7, -1, -5, 3, -10, 0) == 1 &&
                         ship.roster.setMaxSeats(8) == 1,

@@ -1,6 +1,7 @@
 // WalkerCommands.cpp: the script commands for people outside ships and for docking: a walker steps
 // into a ship's airlock or stands beside a ship (playback events the walker answers), ships get
-// docking ports and dock.
+// docking ports and dock, and a vessel is deleted as another module would delete it (whatever it
+// held goes with it; a crew under way finds its ship gone).
 #include <cstdio>
 #include <cstdlib>
 
@@ -135,6 +136,19 @@ bool undockCommand(RunContext &ctx, const std::vector<std::string> &args, std::s
     return true;
 }
 
+bool deleteCommand(RunContext &ctx, const std::vector<std::string> &args, std::string &error)
+{
+    ::Vessel *v = vesselNamed(ctx, args[0], error);
+    if (!v) return false;
+    const std::string name = v->name;
+    if (!ctx.sim.deleteVessel(v)) {
+        error = "cannot delete " + name;
+        return false;
+    }
+    ctx.report.line("delete " + name + ": done");
+    return true;
+}
+
 const CommandRegistration registrations[] = {
     CommandRegistration({"walk", "<walker|focus> <ship>", 2, 2, false, walkCommand}),
     CommandRegistration({"place", "<walker|focus> <ship> <x> <y> <z>", 5, 5, false, placeCommand}),
@@ -142,6 +156,7 @@ const CommandRegistration registrations[] = {
                          false, portCommand}),
     CommandRegistration({"dock", "<ship A> <port A> <ship B> <port B>", 4, 4, false, dockCommand}),
     CommandRegistration({"undock", "<ship> <port>", 2, 2, false, undockCommand}),
+    CommandRegistration({"delete", "<vessel|focus>", 1, 1, false, deleteCommand}),
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // files in a fresh simulator folder.
 #pragma once
 
+#include "RosterShip.h"
 #include "SimTest.h"
 
 #include "CrewLink.h"
@@ -22,33 +23,6 @@ std::string printable(const char *text);
 // Clears the module-wide crew state (link table, role table, cached version) that the code under
 // test keeps for the whole process.
 void resetCrewModule();
-
-// Keeps a host record's own interface while a test object stands in for it, and puts it back.
-struct RecordKeeper {
-    explicit RecordKeeper(::Vessel &r) : record(r), iface(r.iface), callbacks(r.callbacks) {}
-    ~RecordKeeper()
-    {
-        record.iface = iface;
-        record.callbacks = callbacks;
-    }
-    ::Vessel &record;
-    VESSEL *iface;
-    VESSEL2 *callbacks;
-};
-
-// A CrewTestShip vessel taken over by the test: the host's interface lookups and saving reach this
-// object, so the roster under test is linked, weighed and saved through the real host calls.
-class RosterShip : private RecordKeeper, public VESSEL2
-{
-public:
-    explicit RosterShip(::Vessel &r) : RecordKeeper(r), VESSEL2((OBJHANDLE)&r) {}
-    ~RosterShip() { roster.releaseLink(); }
-    void clbkSaveState(FILEHANDLE scn) override { roster.saveCrewLines(scn); }
-
-    ::Vessel &host() { return record; }
-    OBJHANDLE handle() { return (OBJHANDLE)&record; }
-    CrewRoster roster{};
-};
 
 // The three vectors of an attachment point, as the crew add-on reads them.
 struct PointValues {
