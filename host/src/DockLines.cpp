@@ -55,13 +55,6 @@ bool parseDockedLine(std::istringstream &in, LoadStatus &status)
     return true;
 }
 
-int portOf(const ::Vessel &vessel, const ::Vessel *mate)
-{
-    for (size_t i = 0; i < vessel.docks.size(); i++)
-        if (vessel.docks[i].docked == mate) return (int)i;
-    return -1;
-}
-
 enum LinkResult { LINKED, MATE_MISSING, REFUSED };
 
 LinkResult link(Simulation &sim, ::Vessel &vessel, const DockLink &l, std::string &why)
@@ -78,14 +71,18 @@ LinkResult link(Simulation &sim, ::Vessel &vessel, const DockLink &l, std::strin
     }
     Dock &own = vessel.docks[l.port];
     Dock &theirs = mate->docks[l.matePort];
-    if (own.docked == mate && theirs.docked == &vessel) return LINKED; // the mate's line came first
+    if (own.docked == mate && theirs.docked == &vessel && own.matePort == l.matePort &&
+        theirs.matePort == l.port)
+        return LINKED; // the mate's line came first
     if (own.docked || theirs.docked) {
         why = "a port is taken already";
         return REFUSED;
     }
     // Docked from the start: nothing happened that the modules should hear of.
     own.docked = mate;
+    own.matePort = l.matePort;
     theirs.docked = &vessel;
+    theirs.matePort = l.port;
     return LINKED;
 }
 
@@ -143,8 +140,8 @@ void appendDockLines(const ::Vessel &vessel, std::vector<std::string> &lines)
     for (size_t i = 0; i < vessel.docks.size(); i++) {
         const ::Vessel *mate = vessel.docks[i].docked;
         if (!mate || mate->deleted) continue;
-        int matePort = portOf(*mate, &vessel);
-        if (matePort < 0) continue;
+        const UINT matePort = vessel.docks[i].matePort;
+        if (matePort >= mate->docks.size() || mate->docks[matePort].docked != &vessel) continue;
         lines.push_back("DOCKED " + std::to_string(i) + " " + mate->name + " " + std::to_string(matePort));
     }
 }

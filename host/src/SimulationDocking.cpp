@@ -17,7 +17,9 @@ bool Simulation::dock(::Vessel &a, UINT portA, ::Vessel &b, UINT portB)
     if (portA >= a.docks.size() || portB >= b.docks.size()) return false;
     if (a.docks[portA].docked || b.docks[portB].docked) return false;
     a.docks[portA].docked = &b;
+    a.docks[portA].matePort = portB;
     b.docks[portB].docked = &a;
+    b.docks[portB].matePort = portA;
     for (::Vessel *v : {&a, &b}) {
         if (!v->callbacks) continue;
         CallbackScope s(*impl_, v);
@@ -30,13 +32,14 @@ bool Simulation::undock(::Vessel &v, UINT port)
 {
     if (!vesselFromHandle(&v) || port >= v.docks.size() || !v.docks[port].docked) return false;
     ::Vessel *mate = v.docks[port].docked;
+    const UINT matePort = v.docks[port].matePort;
     v.docks[port].docked = nullptr;
-    for (Dock &d : mate->docks)
-        if (d.docked == &v) d.docked = nullptr;
+    if (matePort < mate->docks.size() && mate->docks[matePort].docked == &v)
+        mate->docks[matePort].docked = nullptr;
     for (::Vessel *w : {&v, mate}) {
         if (!w->callbacks) continue;
         CallbackScope s(*impl_, w);
-        w->callbacks->clbkDockEvent(w == &v ? (int)port : 0, nullptr);
+        w->callbacks->clbkDockEvent(w == &v ? (int)port : (int)matePort, nullptr);
     }
     return true;
 }

@@ -70,6 +70,26 @@ TEST_F(DockLines, ASavedPairComesBackDocked)
     EXPECT_TRUE(sim.messages().empty());
 }
 
+// Two ships docked twice, crosswise: each DOCKED line names the mate's own port of that pair, so the
+// scenario saves and loads the same pairs; undocking one pair leaves the other.
+TEST_F(DockLines, TwoPairsBetweenTheSameShipsKeepTheirPorts)
+{
+    loadScenario(scenario({ship("A", {PORT_FORWARD, PORT_AFT, "DOCKED 1 B 0"}),
+                           ship("B", {PORT_AFT, PORT_FORWARD, "DOCKED 1 A 0"})}));
+    const std::vector<std::string> a = sim.vesselLines(vessel("A"));
+    for (const char *line : {"DOCKED 0 B 1", "DOCKED 1 B 0"})
+        EXPECT_NE(std::find(a.begin(), a.end(), line), a.end()) << line;
+    const std::string saved = sim.scenarioText();
+    loadScenario(saved);
+    EXPECT_EQ(saved, sim.scenarioText());
+    EXPECT_TRUE(sim.messages().empty());
+
+    ASSERT_TRUE(sim.undock(vessel("A"), 0));
+    EXPECT_EQ(dockedAt("A", 1), "B");
+    EXPECT_EQ(dockedAt("B", 0), "A");
+    EXPECT_EQ(dockedAt("B", 1), "(none)");
+}
+
 TEST_F(DockLines, EitherShipsLineIsEnough)
 {
     loadScenario(scenario({ship("A", {PORT_FORWARD, "DOCKED 0 B 0"}), ship("B", {PORT_AFT})}));

@@ -114,6 +114,8 @@ struct Attachment {
 struct Dock {
     VECTOR3 pos, dir, rot;
     ::Vessel *docked;
+    // The mate's port of this pair: two ships may be docked at more than one pair of ports.
+    UINT matePort = 0;
 };
 
 struct CockpitDirection {
