@@ -68,5 +68,5 @@ failed=0
 compare demo $DEMO_ARGS || failed=1
 compare airlock --script scripts/airlock.txt Airlock || failed=1
 compare transfer --script scripts/transfer.txt Transfer || failed=1
-#compare flight --script 'scripts\flight-demo.txt' FlightDemo || failed=1
+compare flight --script 'scripts\flight-demo.txt' FlightDemo || failed=1
 exit "$failed"
