@@ -35,9 +35,9 @@ enter_release_sim() {
 run_tests() {
     local preset=$1
     echo "== $preset: tests"
-    if [ "$preset" = win32 ]; then
+    if [ "$preset" = win32 ] || [ "$preset" = windows ]; then
         # Made once before the tests, so that no test's time goes into it.
-        "$ROOT/cmake/wine-run.sh" --prepare "$ROOT/build/win32" || return 1
+        "$ROOT/cmake/wine-run.sh" --prepare "$ROOT/build/$preset" || return 1
     fi
     (cd "$ROOT" && ctest --preset "$preset" -j "$JOBS" 2>&1) | tee "$ROOT/build/$preset.ctest.log"
     return "${PIPESTATUS[0]}"

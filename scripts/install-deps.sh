@@ -2,8 +2,9 @@
 # Installs what the builds need on Debian 12: the native tool chain, GoogleTest (library and
 # sources), Google Benchmark, clang-format, matplotlib (for the flight plots), POV-Ray (for the
 # pictures of the vessel), ImageMagick (its textures), pandoc (the manual's HTML copy) and clang with
-# libFuzzer and its sanitizer runtimes (the fuzz targets); with the Windows build (the default) also
-# the 32-bit MinGW cross compilers and Wine. Quick when everything is there already.
+# libFuzzer and its sanitizer runtimes (the fuzz targets); with the Windows builds (the default) also
+# the 32-bit MinGW cross compilers, Wine, and clang, lld and llvm with Python for the module built as
+# the simulator loads it. Quick when everything is there already.
 #   scripts/install-deps.sh [--native-only]
 set -euo pipefail
 
@@ -24,7 +25,7 @@ done
 
 native_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
     python3-matplotlib povray imagemagick pandoc clang libclang-rt-14-dev)
-windows_packages=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386)
+windows_packages=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386 clang lld llvm python3)
 
 packages=("${native_packages[@]}")
 if [ "$windows" = 1 ]; then

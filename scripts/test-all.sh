@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the native debug build (AddressSanitizer and UndefinedBehaviorSanitizer),
 # the native release build (what scripts/run-demo.sh runs; the optimiser warns differently), then
-# the 32-bit Windows build under Wine, then the fuzz targets for FUZZ_SECONDS (60) each and the soak
-# for SOAK_ROUNDS (40) rounds, then checks that the headless demo prints and saves the same under
-# Wine as natively; then makes the add-on's ZIP from the windows preset and tests it
+# the 32-bit Windows test build (win32) and the module as the simulator loads it (windows) under
+# Wine, then the fuzz targets for FUZZ_SECONDS (60) each and the soak for SOAK_ROUNDS (40) rounds,
+# then checks that the headless demos print and save the same under Wine as natively, with either
+# Windows build; then makes the add-on's ZIP from the windows preset and tests it
 # (scripts/make-package.sh, scripts/test-package.sh). Installs what is missing first. Exits
 # non-zero on any failure.
 set -uo pipefail
@@ -22,8 +23,10 @@ native=ok
 configure_and_build debug && run_tests debug || { native=failed; failures=$((failures + 1)); }
 release=ok
 configure_and_build release && run_tests release || { release=failed; failures=$((failures + 1)); }
+win32=ok
+configure_and_build win32 && run_tests win32 || { win32=failed; failures=$((failures + 1)); }
 windows=ok
-configure_and_build win32 && run_tests win32 || { windows=failed; failures=$((failures + 1)); }
+configure_and_build windows && run_tests windows || { windows=failed; failures=$((failures + 1)); }
 # The fuzz targets, a short run each from its seed corpus (all at once), and the soak's short form
 # on the debug build.
 rm -f build/fuzz.log build/soak.log
@@ -37,15 +40,20 @@ if [ "$native" = ok ]; then
 else
     soak="not run"
 fi
-demo_result="not compared"
-if [ "$native" = ok ] && [ "$windows" = ok ]; then
-    if "$ROOT/scripts/compare-demo.sh" build/debug build/win32; then
-        demo_result="native and Wine output match"
+# compare_demos <preset> <its result>: the demos of that Windows build against the native ones.
+compare_demos() {
+    if [ "$native" != ok ] || [ "$2" != ok ]; then
+        echo "not compared"
+    elif "$ROOT/scripts/compare-demo.sh" build/debug "build/$1" >"build/$1.compare.log" 2>&1; then
+        echo "native and Wine output match"
     else
-        demo_result="native and Wine output DIFFER"
-        failures=$((failures + 1))
+        cat "build/$1.compare.log" >&2
+        echo "native and Wine output DIFFER (build/$1.compare.log)"
+        return 1
     fi
-fi
+}
+win32_demo=$(compare_demos win32 "$win32") || failures=$((failures + 1))
+windows_demo=$(compare_demos windows "$windows") || failures=$((failures + 1))
 
 package_result="not made: no windows preset (the RUDERO.dll a pilot loads)"
 if grep -q '"name": "windows"' "$ROOT/CMakePresets.json"; then
@@ -60,14 +68,17 @@ fi
 
 read -r native_passed native_failed native_skipped < <(count_results debug)
 read -r release_passed release_failed release_skipped < <(count_results release)
-read -r windows_passed windows_failed windows_skipped < <(count_results win32)
+read -r win32_passed win32_failed win32_skipped < <(count_results win32)
+read -r windows_passed windows_failed windows_skipped < <(count_results windows)
 echo
 echo "== summary"
 echo "format check: $format"
 echo "native debug ($native): $(closing_line debug)"
 echo "native release ($release): $(closing_line release)"
-echo "win32 under Wine ($windows): $(closing_line win32)"
-echo "headless demo: $demo_result"
+echo "win32 under Wine ($win32): $(closing_line win32)"
+echo "windows under Wine ($windows): $(closing_line windows)"
+echo "headless demos, win32: $win32_demo"
+echo "headless demos, windows: $windows_demo"
 echo "package: $package_result"
 echo "fuzz ($fuzz, $FUZZ_SECONDS s per target): $(grep -E '^fuzz: [0-9]+ targets' build/fuzz.log 2>/dev/null || echo "no result")"
 echo "soak ($soak): $(grep -E '^soak: [0-9]+ rounds' build/soak.log 2>/dev/null || echo "no result")"
@@ -78,8 +89,8 @@ fuzz_failed=${fuzz_failed:-0}
 [ "$fuzz" = ok ] || [ "$fuzz_failed" -gt 0 ] || fuzz_failed=1
 soak_failed=0
 [ "$soak" = ok ] || soak_failed=1
-passed=$((native_passed + release_passed + windows_passed + fuzz_targets - fuzz_failed + 1 - soak_failed))
-failed=$((native_failed + release_failed + windows_failed + fuzz_failed + soak_failed))
-skipped=$((native_skipped + release_skipped + windows_skipped))
+passed=$((native_passed + release_passed + win32_passed + windows_passed + fuzz_targets - fuzz_failed + 1 - soak_failed))
+failed=$((native_failed + release_failed + win32_failed + windows_failed + fuzz_failed + soak_failed))
+skipped=$((native_skipped + release_skipped + win32_skipped + windows_skipped))
 echo "all: $passed passed, $failed failed, $skipped skipped"
 [ "$failures" -eq 0 ]

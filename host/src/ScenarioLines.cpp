@@ -174,6 +174,23 @@ void applyStatus(::Vessel &v, const VESSELSTATUS &status)
         v.propellants[0].mass = status.fuel * v.propellants[0].maxMass;
 }
 
+namespace
+{
+
+// "<key> x y z" with the given decimals. A value written as zero is written without a sign: on which
+// side of zero a rounding residue lies (a rate that should be nought, say) differs between the
+// platforms' math libraries and tells nothing.
+std::string vectorLine(const char *key, const VECTOR3 &v, int decimals, double scale = 1.0)
+{
+    const double half = 0.5 * pow(10.0, -decimals);
+    double x[3] = {v.x * scale, v.y * scale, v.z * scale};
+    for (double &c : x)
+        if (fabs(c) < half) c = 0.0;
+    return format("%s %0.*f %0.*f %0.*f", key, decimals, x[0], decimals, x[1], decimals, x[2]);
+}
+
+} // namespace
+
 std::vector<std::string> defaultStateLines(const ::Vessel &v)
 {
     std::vector<std::string> lines;
@@ -185,10 +202,10 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
         if (s.altitude != 0) lines.push_back(format("ALT %0.3f", s.altitude));
     } else {
         lines.push_back("STATUS Orbiting " + s.body);
-        lines.push_back(format("RPOS %0.3f %0.3f %0.3f", s.rpos.x, s.rpos.y, s.rpos.z));
-        lines.push_back(format("RVEL %0.4f %0.4f %0.4f", s.rvel.x, s.rvel.y, s.rvel.z));
-        lines.push_back(format("AROT %0.4f %0.4f %0.4f", s.arot.x * DEG, s.arot.y * DEG, s.arot.z * DEG));
-        lines.push_back(format("VROT %0.4f %0.4f %0.4f", s.vrot.x * DEG, s.vrot.y * DEG, s.vrot.z * DEG));
+        lines.push_back(vectorLine("RPOS", s.rpos, 3));
+        lines.push_back(vectorLine("RVEL", s.rvel, 4));
+        lines.push_back(vectorLine("AROT", s.arot, 4, DEG));
+        lines.push_back(vectorLine("VROT", s.vrot, 4, DEG));
     }
     // Every resource that can hold propellant, the empty ones too: a block without a propellant
     // line loads with empty tanks, and an unlisted resource keeps what its module gave it.

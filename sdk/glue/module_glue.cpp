@@ -1,11 +1,7 @@
 // The SDK's module glue: tells the simulator about the module at load, calls the module's
 // exit routine at unload, and supplies GetModuleVersion. Every module links it.
 #define STRICT
-#include "OrbiterAPI.h"
-
-// Exported by the simulator; only the glue declares them.
-OAPIFUNC void InitLib(HINSTANCE hModule);
-OAPIFUNC int Date2Int(char *date);
+#include "GlueImports.h"
 
 // Referenced from Orbitersdk.h so that the linker takes this object into every module.
 void orbiterGlueAnchor() {}

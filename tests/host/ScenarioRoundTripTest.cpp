@@ -30,6 +30,19 @@ TEST_F(ProbeTest, FlyingVesselKeepsEveryLine)
     EXPECT_EQ(sim.vesselLines(vessel("P1")), lines);
 }
 
+// A rate or offset too small for the decimals written is written as a plain zero, whichever side of
+// zero it lies on.
+TEST_F(ProbeTest, FlyingVesselWritesResiduesAsZeroWithoutSign)
+{
+    loadScenario(probeScenario(block("P1", {"STATUS Orbiting Earth", "RPOS 1 -0.0004 0.0004",
+                                            "RVEL -0.00004 0.00004 -0.00006", "VROT 1 -0.00001 -0.00004"})));
+    Lines saved = sim.vesselLines(vessel("P1"));
+    ASSERT_GE(saved.size(), 5u);
+    EXPECT_EQ(saved[1], "RPOS 1.000 0.000 0.000");
+    EXPECT_EQ(saved[2], "RVEL 0.0000 0.0000 -0.0001");
+    EXPECT_EQ(saved[4], "VROT 1.0000 0.0000 0.0000");
+}
+
 TEST_F(ProbeTest, LandedVesselKeepsEveryLine)
 {
     Lines lines = {"STATUS Landed Earth", "POS -80.6750000 28.5220000", "HEADING 90.00",

@@ -139,10 +139,26 @@ void readPe(const Bytes &b, ExportTable &out)
     };
     if (importRva) {
         // One 20-byte descriptor per library, the library's name at offset 12; a zero one ends them.
+        // Its lookup table (at 0, else the address table at 16) names each function: a hint and
+        // the name's text, or an ordinal where the top bit is set; a zero entry ends it.
+        const bool wide = magic == 0x20B;
+        const unsigned entrySize = wide ? 8 : 4;
         for (uint64_t d = offsetOf(importRva);; d += 20) {
             uint32_t name = b.u32(d + 12);
             if (!name && !b.u32(d) && !b.u32(d + 16)) break;
-            out.needs.push_back(b.text(offsetOf(name), b.size()));
+            std::string library = b.text(offsetOf(name), b.size());
+            out.needs.push_back(library);
+            uint32_t lookup = b.u32(d) ? b.u32(d) : b.u32(d + 16);
+            if (!lookup) continue;
+            for (uint64_t e = offsetOf(lookup);; e += entrySize) {
+                uint64_t entry = b.get(e, static_cast<int>(entrySize));
+                if (!entry) break;
+                if (entry >> (entrySize * 8 - 1))
+                    out.imports.push_back({library, "#" + std::to_string(entry & 0xFFFF)});
+                else
+                    out.imports.push_back(
+                        {library, b.text(offsetOf(static_cast<uint32_t>(entry)) + 2, b.size())});
+            }
         }
     }
     if (!exportRva || !exportSize) return; // exports nothing
@@ -150,11 +166,19 @@ void readPe(const Bytes &b, ExportTable &out)
     uint32_t functions = b.u32(dir + 20), names = b.u32(dir + 24);
     if (names > functions || functions > b.size()) throw std::string("bad export counts");
     uint64_t nameTable = names ? offsetOf(b.u32(dir + 32)) : 0;
+    uint64_t ordinalTable = names ? offsetOf(b.u32(dir + 36)) : 0;
+    std::vector<bool> named(functions, false);
     for (uint32_t i = 0; i < names; ++i) {
         uint64_t name = offsetOf(b.u32(nameTable + 4ull * i));
         out.names.push_back(b.text(name, b.size()));
+        uint32_t ordinal = b.u16(ordinalTable + 2ull * i);
+        if (ordinal >= functions) throw std::string("bad export ordinal");
+        named[ordinal] = true;
     }
-    out.unnamed = functions - names;
+    // An address of zero is an unused ordinal (some linkers leave one before the first), no export.
+    uint64_t addresses = functions ? offsetOf(b.u32(dir + 28)) : 0;
+    for (uint32_t i = 0; i < functions; ++i)
+        if (!named[i] && b.u32(addresses + 4ull * i)) out.unnamed++;
 }
 
 } // namespace
@@ -179,6 +203,7 @@ ExportTable readExportTable(const std::vector<unsigned char> &image)
     } catch (const std::string &why) {
         out.names.clear();
         out.needs.clear();
+        out.imports.clear();
         out.error = why;
     }
     return out;

@@ -13,11 +13,15 @@ struct ExportTable {
     std::vector<std::string> names; // exported names, sorted
     unsigned unnamed = 0;           // PE: exports by ordinal only
     std::vector<std::string> needs; // the libraries it needs loaded (ELF DT_NEEDED, PE imports), sorted
+    struct Import {
+        std::string library, name; // name: "#<ordinal>" for an import by ordinal
+    };
+    std::vector<Import> imports; // PE: each function imported, in the file's order
 };
 
 // Reads the file's exports: an ELF shared object's defined global symbols of .dynsym, or a
-// PE32/PE32+ file's export directory; and the libraries it needs. Never reads outside the file,
-// whatever it holds.
+// PE32/PE32+ file's export directory; and the libraries it needs, for PE with what it imports. Never reads
+// outside the file, whatever it holds.
 ExportTable readExportTable(const std::string &path);
 ExportTable readExportTable(const std::vector<unsigned char> &image);
 

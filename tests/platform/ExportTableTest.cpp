@@ -53,22 +53,57 @@ TEST(ExportTable, ReportsAFifthExport)
               "missing Extra; ");
 }
 
+#ifdef _WIN32
+std::string lowerCase(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+#endif
+
 // A module is dropped into someone else's installation, which has no C++ runtime of ours.
 TEST(ExportTable, RuderoModuleNeedsOnlyTheSystemAndTheSimulator)
 {
     ExportTable table = readExportTable(modulePath("RUDERO.dll"));
     ASSERT_TRUE(table.ok) << table.error;
-#ifdef _WIN32
-    for (std::string library : table.needs) {
-        for (char &c : library)
-            c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-        EXPECT_NE(library.rfind("lib", 0), 0u) << "needs the MinGW runtime library " << library;
+#if defined(RUDERO_SIMULATOR_ABI)
+    // The module the simulator loads: the SDK from orbiter.exe under Microsoft's decoration, and
+    // nothing but the system's own DLLs besides.
+    const std::vector<std::string> allowed = {"gdi32.dll", "kernel32.dll", "msvcrt.dll", "orbiter.exe"};
+    for (const std::string &library : table.needs)
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), lowerCase(library)), allowed.end())
+            << "needs " << library;
+    EXPECT_NE(std::find(table.needs.begin(), table.needs.end(), "orbiter.exe"), table.needs.end());
+    int fromSimulator = 0;
+    for (const ExportTable::Import &import : table.imports) {
+        if (import.library != "orbiter.exe") continue;
+        fromSimulator++;
+        EXPECT_EQ(import.name.rfind('?', 0), 0u) << "not a Microsoft-decorated name: " << import.name;
     }
+    EXPECT_GT(fromSimulator, 50);
+#elif defined(_WIN32)
+    for (const std::string &library : table.needs)
+        EXPECT_NE(lowerCase(library).rfind("lib", 0), 0u) << "needs the MinGW runtime library " << library;
     EXPECT_NE(std::find(table.needs.begin(), table.needs.end(), "Orbiter.dll"), table.needs.end());
 #else
     EXPECT_NE(std::find(table.needs.begin(), table.needs.end(), "libOrbiter.so"), table.needs.end());
 #endif
 }
+
+// Every function named in the import table, with its library: every module imports GetProcAddress
+// from KERNEL32.dll, with which its glue looks up the exit routine.
+#ifdef _WIN32
+TEST(ExportTable, ListsEachImportWithItsLibrary)
+{
+    ExportTable table = readExportTable(modulePath("ExportProbe.dll"));
+    ASSERT_TRUE(table.ok) << table.error;
+    bool found = false;
+    for (const ExportTable::Import &import : table.imports)
+        found = found || (lowerCase(import.library) == "kernel32.dll" && import.name == "GetProcAddress");
+    EXPECT_TRUE(found);
+}
+#endif
 
 TEST(ExportTable, RejectsFilesThatAreNoModules)
 {
