@@ -44,7 +44,7 @@ struct CrewLink {
     int publishAuxValue(int value);
     int setDeleteOnArrival(int value);
 
-    // Departures (PersonVessel.cpp): the person vessel of someone leaving, on EVA, by ejection or
+    // Departures (CrewLinkDepartures.cpp): the person vessel of someone leaving, on EVA, by ejection or
     // into the docked ship; position, rotation and velocityOffset may be null.
     int createPersonVessel(const char *label, int age, int handoverValue, int pulse, int weight,
                            const char *meshName, const VECTOR3 *position, const VECTOR3 *rotation,

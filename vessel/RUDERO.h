@@ -6,19 +6,20 @@
 //   vessel/flight/Animations.cpp   the fourteen animations
 //   vessel/flight/...              class set-up and the per-step update
 //   vessel/cockpit/...             keys, views and the HUD message line
+//   vessel/crew/...                the crew set-up, the per-step crew work, crew keys and the dialog
 #pragma once
 
 #include "Orbitersdk.h"
 #include "DoorState.h"
 #include "HudMessage.h"
 #include "../crew/CrewRoster.h"
-#include "../crew/AddCrewDialog.h"
+#include "crew/AddCrewDialog.h"
 
 class RUDERO final : public VESSEL2
 {
 public:
     RUDERO(OBJHANDLE hVessel, int flightmodel);
-    // Gives the crew link entry back (crew/VesselCrew.cpp); ovcExit deletes through this class.
+    // Gives the crew link entry back (vessel/crew/VesselCrew.cpp); ovcExit deletes through this class.
     ~RUDERO();
 
     // Class set-up (flight/ClassCaps.cpp)
@@ -45,7 +46,8 @@ public:
     // Puts the pilot's eye at cockpit position 0 (front seat) or 1 (rear seat); other indices do nothing.
     void applyCockpitView(int viewIndex);
 
-    // Crew (crew/VesselCrew.cpp): the set-up that class set-up runs, the work at the start of each step.
+    // Crew (vessel/crew/VesselCrew.cpp): the set-up that class set-up runs, the work at the start of each
+    // step.
     void setUpCrew();
     void updateCrew();
 

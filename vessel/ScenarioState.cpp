@@ -1,7 +1,7 @@
 // The vessel's scenario lines: gear and canopies with state and proportion, so that a door
 // saved in mid-travel goes on moving after loading.
 #include "RUDERO.h"
-#include "CaseInsensitive.h"
+#include "../crew/CaseInsensitive.h"
 #include "flight/GearGeometry.h"
 
 #include <errno.h>

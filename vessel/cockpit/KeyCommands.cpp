@@ -1,8 +1,8 @@
 // The buffered-key handler: one table of key commands, looked up by key code. The vessel keys move
 // the gear, the canopies and the airbrake and change the cockpit view; the crew keys call the crew
-// commands (crew/CrewCommands.cpp).
+// commands (vessel/crew/CrewCommands.cpp).
 #include "../RUDERO.h"
-#include "../../crew/CrewCommands.h"
+#include "../crew/CrewCommands.h"
 
 namespace
 {

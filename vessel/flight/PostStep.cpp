@@ -1,7 +1,7 @@
 // The update after every simulation step: doors, touchdown points, the second engine pair and the
 // animations that follow the pilot's controls.
 #include "../RUDERO.h"
-#include "../../crew/CrewCommands.h"
+#include "../crew/CrewCommands.h"
 #include "ControlFollowing.h"
 #include "DoorMotion.h"
 #include "GearGeometry.h"

@@ -1,6 +1,6 @@
 // The crew keys and the per-step crew work of the RUDERO: departures, selection, information, the
 // EVA mesh, the airlock, arrivals and the add-crew dialog, each ending in a HUD message.
-#include "RUDERO.h"
+#include "../RUDERO.h"
 #include "AddCrewDialog.h"
 #include "Arrivals.h"
 #include "CrewCommands.h"

@@ -1,6 +1,6 @@
 // The RUDERO's use of the crew client: its crew set-up, the per-step crew work and giving the crew
 // link back when the vessel goes.
-#include "RUDERO.h"
+#include "../RUDERO.h"
 #include "VesselCrewTable.h"
 
 void RUDERO::setUpCrew()

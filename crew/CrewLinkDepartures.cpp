@@ -1,5 +1,6 @@
-// Making the vessel of a person who leaves: beside the ship for an EVA or an ejection, or as a
-// carrier in the docked ship's airlock for a transfer; its name, its record and its orientation.
+// The crew link's side of departures: the vessel of a person who leaves, beside the ship for an EVA
+// or an ejection, or as a carrier in the docked ship's airlock for a transfer; its name, its record
+// and its orientation; the free seats of the docked ship.
 #include "CrewLink.h"
 #include "CrewText.h"
 #include "ExchangeRecord.h"
