@@ -100,17 +100,10 @@ bool couldTakeCarrier(OBJHANDLE ship, OBJHANDLE carrier)
     VESSEL *other = oapiGetVesselInterface(ship);
     if (!other) return false;
     if (dockedTo(other, senderOf(carrier))) return true;
-    const DWORD points = other->AttachmentCount(false);
-    for (DWORD i = 0; i < points; i++) {
-        ATTACHMENTHANDLE point = other->GetAttachmentHandle(false, i);
-        const char *id = point ? other->GetAttachmentId(point) : 0;
-        if (!id || strcmp(id, CREW_AIRLOCK_ID) != 0) continue;
-        VECTOR3 pos, dir, rot;
-        other->GetAttachmentParams(point, pos, dir, rot);
-        const double box[6] = {pos.x, pos.y, pos.z, dir.x, dir.y, dir.z};
-        return standsInBox(other, carrier, box);
-    }
-    return false;
+    VECTOR3 pos, dir, rot;
+    if (!firstCrewAirlockPoint(other, pos, dir, rot)) return false;
+    const double box[6] = {pos.x, pos.y, pos.z, dir.x, dir.y, dir.z};
+    return standsInBox(other, carrier, box);
 }
 
 } // namespace

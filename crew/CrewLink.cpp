@@ -93,6 +93,19 @@ int CrewLink::publishAuxValue(int value)
     return 1;
 }
 
+bool firstCrewAirlockPoint(VESSEL *ship, VECTOR3 &pos, VECTOR3 &dir, VECTOR3 &rot)
+{
+    const DWORD points = ship->AttachmentCount(false);
+    for (DWORD i = 0; i < points; i++) {
+        ATTACHMENTHANDLE point = ship->GetAttachmentHandle(false, i);
+        const char *id = point ? ship->GetAttachmentId(point) : 0;
+        if (!id || strcmp(id, CREW_AIRLOCK_ID) != 0) continue;
+        ship->GetAttachmentParams(point, pos, dir, rot);
+        return true;
+    }
+    return false;
+}
+
 int CrewLink::setDeleteOnArrival(int value)
 {
     if (!airlockDefined) return -1;

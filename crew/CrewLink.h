@@ -77,5 +77,9 @@ private:
     void writeAirlockPoint() const; // the stored airlock values onto the existing point
 };
 
+// The first crew airlock point ("UMmu", for attaching children) of a ship, in index order, with its
+// three vectors; false when it has none.
+bool firstCrewAirlockPoint(VESSEL *ship, VECTOR3 &pos, VECTOR3 &dir, VECTOR3 &rot);
+
 // Module-wide: one entry per vessel that holds a crew link.
 extern CrewLink crewLinkTable[CREW_LINK_ENTRIES];

@@ -86,16 +86,8 @@ int CrewLink::dockedFreeSeats(int port) const
     if (!mate) return -1;
     VESSEL *docked = oapiGetVesselInterface(mate);
     if (!docked) return -1;
-    const DWORD points = docked->AttachmentCount(false);
-    for (DWORD i = 0; i < points; i++) {
-        ATTACHMENTHANDLE point = docked->GetAttachmentHandle(false, i);
-        const char *id = point ? docked->GetAttachmentId(point) : 0;
-        if (!id || strcmp(id, CREW_AIRLOCK_ID) != 0) continue;
-        VECTOR3 pos, dir, rot;
-        docked->GetAttachmentParams(point, pos, dir, rot);
-        return truncatedInt(rot.z);
-    }
-    return -1;
+    VECTOR3 pos, dir, rot;
+    return firstCrewAirlockPoint(docked, pos, dir, rot) ? truncatedInt(rot.z) : -1;
 }
 
 void CrewLink::orientPersonVessel(const VECTOR3 &angles, OBJHANDLE vessel) const
