@@ -7,10 +7,6 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$ROOT"
-if ! grep -q '"name": "windows"' CMakePresets.json; then
-    echo "make-package: no windows preset here, so no RUDERO.dll a pilot can load: no package" >&2
-    exit 1
-fi
 mkdir -p build
 configure_and_build windows >&2
 (cd build/windows && cpack -G ZIP >&2)

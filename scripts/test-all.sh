@@ -55,15 +55,15 @@ compare_demos() {
 win32_demo=$(compare_demos win32 "$win32") || failures=$((failures + 1))
 windows_demo=$(compare_demos windows "$windows") || failures=$((failures + 1))
 
-package_result="not made: no windows preset (the RUDERO.dll a pilot loads)"
-if grep -q '"name": "windows"' "$ROOT/CMakePresets.json"; then
-    if [ "$native" = ok ] && zip=$("$ROOT/scripts/make-package.sh" | tail -n 1) &&
-        "$ROOT/scripts/test-package.sh" "$zip" build/windows build/debug; then
-        package_result="$(basename "$zip") made and tested"
-    else
-        package_result="FAILED"
-        failures=$((failures + 1))
-    fi
+# The add-on's ZIP from the windows build, unpacked and run beside the stand-ins.
+if [ "$native" != ok ] || [ "$windows" != ok ]; then
+    package_result="not made (a build it needs failed)"
+elif zip=$("$ROOT/scripts/make-package.sh" | tail -n 1) &&
+    "$ROOT/scripts/test-package.sh" "$zip" build/windows build/debug; then
+    package_result="$(basename "$zip") made and tested"
+else
+    package_result="FAILED"
+    failures=$((failures + 1))
 fi
 
 read -r native_passed native_failed native_skipped < <(count_results debug)
