@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The headless program's wall time per step with 100 RUDEROs, natively and under Wine, with the
+# host only keeping books and with the flight model flying them. Start-up is left out: each figure
+# is the difference between a long and a short run, over the steps between them. Goal: Wine at
+# most 1.5 times native.
+#   scripts/bench-wine.sh [native build folder] [win32 build folder]   (default build/release, build/win32)
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+native_sim=$(cd "${1:-$ROOT/build/release}" && pwd)/sim
+windows_sim=$(cd "${2:-$ROOT/build/win32}" && pwd)/sim
+if [ ! -x "$native_sim/orbiter-headless" ] || [ ! -f "$windows_sim/orbiter-headless.exe" ]; then
+    echo "bench-wine: orbiter-headless is missing in $native_sim or $windows_sim (build both presets)" >&2
+    exit 1
+fi
+
+SHIPS=100
+SHORT=1 # [s] simulated
+LONG=21
+STEP=0.05
+
+# The same fleet as the native benchmarks: level flight at 3000 m, 150 m/s, a kilometre apart.
+write_scenario() {
+    {
+        printf 'BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51982.5000000\nEND_ENVIRONMENT\n'
+        printf 'BEGIN_FOCUS\n  Ship R0\nEND_FOCUS\nBEGIN_SHIPS\n'
+        for ((i = 0; i < SHIPS; i++)); do
+            printf 'R%d:RUDERO\n  STATUS Orbiting Earth\n  RPOS %d 3000 0\n  RVEL 0 0 150\n  AROT -4 0 0\n  PRPLEVEL 0:1\n  GEAR 0 0.0000\nEND\n' \
+                "$i" "$((1000 * i))"
+        done
+        printf 'END_SHIPS\n'
+    } >"$1/Scenarios/BenchFleet.scn"
+    {
+        printf '0 flightmodel on\n'
+        for ((i = 0; i < SHIPS; i++)); do printf '0 throttle R%d 0.6\n' "$i"; done
+    } >"$1/scripts/bench-flying.txt"
+    { for ((i = 0; i < SHIPS; i++)); do printf '0 throttle R%d 0.6\n' "$i"; done; } >"$1/scripts/bench-bookkept.txt"
+}
+
+# Wall seconds of one run: run <sim folder> <simulated seconds> <script> <program...>
+run() {
+    local dir=$1 seconds=$2 script=$3
+    shift 3
+    local start end
+    start=$(date +%s.%N)
+    (cd "$dir" && "$@" --no-save --step "$STEP" --time "$seconds" --script "scripts/$script" BenchFleet >/dev/null 2>&1)
+    end=$(date +%s.%N)
+    awk "BEGIN { print $end - $start }"
+}
+
+# Milliseconds per step, start-up left out; the best of three pairs of runs.
+per_step() {
+    local dir=$1 script=$2
+    shift 2
+    local best="" short long ms
+    for _ in 1 2 3; do
+        short=$(run "$dir" "$SHORT" "$script" "$@")
+        long=$(run "$dir" "$LONG" "$script" "$@")
+        ms=$(awk "BEGIN { print 1000 * ($long - $short) / (($LONG - $SHORT) / $STEP) }")
+        if [ -z "$best" ] || awk "BEGIN { exit !($ms < $best) }"; then best=$ms; fi
+    done
+    echo "$best"
+}
+
+write_scenario "$native_sim"
+write_scenario "$windows_sim"
+"$ROOT/cmake/wine-run.sh" "$windows_sim/orbiter-headless.exe" --help >/dev/null 2>&1 || true # the prefix exists
+
+status=0
+printf 'Headless program, %d RUDEROs, %s s steps, ms per step (start-up left out)\n' "$SHIPS" "$STEP"
+for mode in bookkept flying; do
+    native=$(per_step "$native_sim" "bench-$mode.txt" ./orbiter-headless)
+    windows=$(per_step "$windows_sim" "bench-$mode.txt" "$ROOT/cmake/wine-run.sh" ./orbiter-headless.exe)
+    ratio=$(awk "BEGIN { print $windows / $native }")
+    met=met
+    if awk "BEGIN { exit !($ratio > 1.5) }"; then met="NOT MET" && status=1; fi
+    printf '  %-9s native %7.3f ms, Wine %7.3f ms: Wine %5.2fx native   goal <= 1.5  %s\n' "$mode" "$native" \
+        "$windows" "$ratio" "$met"
+done
+exit $status
