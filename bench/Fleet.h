@@ -17,12 +17,14 @@ namespace fleet
 constexpr double STEP = 0.05; // [s], the headless program's default
 
 // Adds n RUDEROs named R0, R1, ...; with a session they hold 4 degrees of pitch and wings level.
+// spacing [m] along x; 0 puts them all in the same spot, where each vessel-step does the same work.
 // False, with the reason, when one cannot be made.
-inline bool addRuderos(host::Simulation &sim, host::flight::FlightSession *session, int n, std::string &error)
+inline bool addRuderos(host::Simulation &sim, host::flight::FlightSession *session, int n, std::string &error,
+                       int spacing = 1000)
 {
     for (int i = 0; i < n; i++) {
         char rpos[64];
-        snprintf(rpos, sizeof(rpos), "RPOS %d 3000 0", 1000 * i);
+        snprintf(rpos, sizeof(rpos), "RPOS %d 3000 0", spacing * i);
         host::Result r;
         ::Vessel *v = sim.createVessel(
             "R" + std::to_string(i), "RUDERO",

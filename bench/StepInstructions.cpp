@@ -48,7 +48,9 @@ int stepsJob(int vessels, bool flying)
     std::unique_ptr<host::flight::FlightSession> session;
     if (flying) session.reset(new host::flight::FlightSession(sim));
     std::string error;
-    if (!fleet::addRuderos(sim, session.get(), vessels, error)) {
+    // All in one spot: the figure then shows what the number of vessels adds, not how their
+    // flights differ.
+    if (!fleet::addRuderos(sim, session.get(), vessels, error, 0)) {
         fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

@@ -17,8 +17,10 @@ namespace
 const int OBJECT_NAME_MAX = 94; // of a vessel's name, what the scan reads
 const int WALKER_NAME_MAX = 39;
 
+// The scan asks this of every vessel; most names differ at once, and need no call.
 bool beginsWith(const char *text, const char *prefix)
 {
+    if (prefix[0] && text[0] != prefix[0]) return false;
     return strncmp(text, prefix, strlen(prefix)) == 0;
 }
 

@@ -12,13 +12,18 @@ namespace host
 namespace flight
 {
 
-PlaneFlow planeFlow(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
+namespace
+{
+
+// The flow's speed and directions in the plane; the angle is left to planeFlow. A control surface
+// needs no angle, and leaving out its atan2 is most of what its evaluation costs.
+PlaneFlow flowDirections(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
 {
     PlaneFlow f;
     // The across component: y for a vertical airfoil, x for a horizontal one.
     double across = orientation == LIFT_HORIZONTAL ? v.x : v.y;
     f.speed = sqrt(across * across + v.z * v.z);
-    f.angle = atan2(-across, v.z);
+    f.angle = 0;
     if (!(f.speed > 0)) {
         f.liftDir = f.dragDir = _V(0, 0, 0);
         return f;
@@ -31,6 +36,15 @@ PlaneFlow planeFlow(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
         f.liftDir = _V(0, z, -a);
         f.dragDir = _V(0, -a, -z);
     }
+    return f;
+}
+
+} // namespace
+
+PlaneFlow planeFlow(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
+{
+    PlaneFlow f = flowDirections(orientation, v);
+    f.angle = atan2(-(orientation == LIFT_HORIZONTAL ? v.x : v.y), v.z);
     return f;
 }
 
@@ -117,8 +131,8 @@ void addControlSurfaces(::Vessel &v, const BodyState &s, const VECTOR3 &velBody,
     for (const host::ControlSurface &cs : v.controlSurfaces) {
         if (cs.level == 0 || !std::isfinite(cs.level)) continue;
         SurfaceSense sense = surfaceSense(cs);
-        PlaneFlow f =
-            planeFlow(sense.hingedOnX ? LIFT_VERTICAL : LIFT_HORIZONTAL, pointVelocity(velBody, s, cs.ref));
+        PlaneFlow f = flowDirections(sense.hingedOnX ? LIFT_VERTICAL : LIFT_HORIZONTAL,
+                                     pointVelocity(velBody, s, cs.ref));
         double lift = 0.5 * air.density * f.speed * f.speed * cs.area * cs.dCl * cs.level;
         loads.addBodyForce(s, f.liftDir * (sense.sign * lift), cs.ref);
     }

@@ -1,6 +1,7 @@
 // GroundContact.cpp: spring-damper touchdown points with friction, and the pose at rest.
 #include "GroundContact.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Earth.h"
@@ -42,6 +43,12 @@ void addGroundLoads(const ::Vessel &v, const BodyState &s, double mass, double b
     double damping = 2 * CONTACT_DAMPING * sqrt(stiffness * mass / 3);
     double mu = ROLLING_FRICTION + BRAKING_FRICTION * (brakes > 0 ? (brakes < 1 ? brakes : 1) : 0);
     VECTOR3 centre = earthCentre();
+    // High above the ground no point can touch it: the points lie within `reach` of the centre of
+    // gravity. The metre of margin keeps rounding from ever skipping a point that touches.
+    double reach2 = 0;
+    for (const VECTOR3 &tp : v.touchdownPoints)
+        reach2 = std::max(reach2, dotp(tp, tp));
+    if (length(s.pos - centre) - sqrt(reach2) > EARTH_RADIUS + 1.0) return;
     VECTOR3 forward = mul(s.R, _V(0, 0, 1)), right = mul(s.R, _V(1, 0, 0));
     for (const VECTOR3 &tp : v.touchdownPoints) {
         VECTOR3 p = s.pos + mul(s.R, tp);

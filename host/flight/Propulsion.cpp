@@ -35,9 +35,7 @@ double thrustAt(const host::Thruster &th, double pressure)
 // Index of a thruster's tank among the vessel's propellants, -1 for none.
 static int tankOf(const ::Vessel &v, const host::Propellant *p)
 {
-    for (size_t i = 0; p && i < v.propellants.size(); i++)
-        if (&v.propellants[i] == p) return (int)i;
-    return -1;
+    return v.propellants.indexOf(p);
 }
 
 void fireThrusters(::Vessel &v, double dt, double pressure, std::vector<ThrustForce> &out)
@@ -46,14 +44,18 @@ void fireThrusters(::Vessel &v, double dt, double pressure, std::vector<ThrustFo
     // What each tank is asked for in this step, so that a short tank is shared fairly.
     static std::vector<double> demand; // kept between calls: the host steps on one thread
     demand.assign(v.propellants.size(), 0.0);
+    // Most thrusters burn nothing in a step (the attitude ones, say): they are passed over first.
     for (const host::Thruster &th : v.thrusters) {
+        double flow = massFlowOf(th);
+        if (!(flow > 0)) continue;
         int t = tankOf(v, th.propellant);
-        if (t >= 0) demand[t] += massFlowOf(th) * dt;
+        if (t >= 0) demand[t] += flow * dt;
     }
     for (const host::Thruster &th : v.thrusters) {
         double flow = massFlowOf(th);
+        if (!(flow > 0)) continue;
         int t = tankOf(v, th.propellant);
-        if (!(flow > 0) || t < 0) continue;
+        if (t < 0) continue;
         double mass = v.propellants[t].mass;
         double share = demand[t] > mass ? (mass > 0 ? mass / demand[t] : 0.0) : 1.0;
         double f = thrustAt(th, pressure) * share;

@@ -17,6 +17,17 @@ static ::Vessel *liveVessel(const void *h)
     return sim() ? sim()->vesselFromHandle(h) : nullptr;
 }
 
+// The logging of the two calls a crew scan makes for every vessel, kept off their common path
+// (logging off), which then needs no stack frame.
+[[gnu::noinline, gnu::cold]] static void logByIndex(int index)
+{
+    host::logContext("oapiGetVesselByIndex", {(double)index});
+}
+[[gnu::noinline, gnu::cold]] static void logInterface(const ::Vessel *v)
+{
+    host::logContext("oapiGetVesselInterface", {}, v ? v->name : std::string());
+}
+
 static const char *nameOf(const void *h)
 {
     ::Vessel *v = liveVessel(h);
@@ -82,8 +93,10 @@ OBJHANDLE oapiSetFocusObject(OBJHANDLE hObj)
 
 VESSEL *oapiGetVesselInterface(OBJHANDLE hVessel)
 {
-    if (host::contextLogging()) host::logContext("oapiGetVesselInterface", {}, nameOf(hVessel));
-    ::Vessel *v = liveVessel(hVessel);
+    host::Simulation::Impl *m = host::currentImpl();
+    if (!m) return nullptr;
+    ::Vessel *v = hVessel && m->liveHandles.count(hVessel) ? static_cast<::Vessel *>(hVessel) : nullptr;
+    if (m->callLogging && !m->active.empty()) logInterface(v);
     return v ? v->iface : nullptr;
 }
 
@@ -102,9 +115,12 @@ DWORD oapiGetVesselCount()
 
 OBJHANDLE oapiGetVesselByIndex(int index)
 {
-    if (host::contextLogging()) host::logContext("oapiGetVesselByIndex", {(double)index});
-    if (!sim() || index < 0 || index >= (int)sim()->vessels().size()) return nullptr;
-    return (OBJHANDLE)sim()->vessels()[index];
+    // A crew scan asks for every vessel every quarter second: straight to the list.
+    host::Simulation::Impl *m = host::currentImpl();
+    if (!m) return nullptr;
+    if (m->callLogging && !m->active.empty()) logByIndex(index);
+    if (index < 0 || index >= (int)m->live.size()) return nullptr;
+    return (OBJHANDLE)m->live[index];
 }
 
 bool oapiIsVessel(OBJHANDLE hVessel)

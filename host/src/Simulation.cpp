@@ -10,7 +10,7 @@
 namespace host
 {
 
-static Simulation *currentSimulation = nullptr;
+Simulation *currentSimulation = nullptr;
 static std::vector<Simulation *> &simulations() // in the order they were last made current
 {
     static std::vector<Simulation *> list;
@@ -22,11 +22,6 @@ Simulation *swapCurrent(Simulation *sim)
     Simulation *previous = currentSimulation;
     currentSimulation = sim;
     return previous;
-}
-
-Simulation::Impl *currentImpl()
-{
-    return currentSimulation ? &currentSimulation->impl() : nullptr;
 }
 
 FileCursor *cursorOf(FILEHANDLE f, FileCursor::Kind kind)

@@ -5,10 +5,10 @@
 #include <deque>
 #include <memory>
 #include <set>
-#include <unordered_set>
 #include <string>
 #include <vector>
 
+#include "HandleSet.h"
 #include "host/Simulation.h"
 
 namespace host
@@ -57,7 +57,7 @@ struct Simulation::Impl {
     std::string folder;
     std::vector<std::unique_ptr<::Vessel>> records; // every record not yet destroyed
     std::vector<::Vessel *> live;                   // in the simulation, creation order
-    std::unordered_set<const void *> liveHandles;   // the same, for handle checks in constant time
+    HandleSet liveHandles;                          // the same, for handle checks in constant time
     ::Vessel *focus = nullptr;
     std::vector<std::unique_ptr<Module>> modules;
     std::vector<HINSTANCE> initLibCalls;
@@ -125,7 +125,11 @@ private:
 };
 
 // Helpers shared by the oapi functions and the VESSEL methods
-Simulation::Impl *currentImpl();
+extern Simulation *currentSimulation; // the one the oapi functions act on
+inline Simulation::Impl *currentImpl()
+{
+    return currentSimulation ? &currentSimulation->impl() : nullptr;
+}
 FileCursor *cursorOf(FILEHANDLE f, FileCursor::Kind kind);
 ::Vessel *createScenarioVessel(Simulation &sim, const ScenarioShip &ship, Result &error);
 void logContext(const char *name, std::initializer_list<double> args = {},

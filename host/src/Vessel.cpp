@@ -6,7 +6,7 @@
 #include "SimulationImpl.h"
 
 Vessel::Vessel(host::Simulation &s, const std::string &n, const std::string &c)
-    : sim(s), name(n), className(c)
+    : sim(s), name(n), className(c), loggingFlag_(&s.impl().callLogging)
 {
 }
 
@@ -113,11 +113,6 @@ void Vessel::setRotation(const MATRIX3 &R)
     double a = atan2(-R.m23, R.m33);
     double c = atan2(-R.m12, R.m11);
     state.arot = _V(a, b, c);
-}
-
-bool Vessel::logging() const
-{
-    return sim.callLogging();
 }
 
 void Vessel::record(const char *callName, const double *args, std::size_t count, const char *text)

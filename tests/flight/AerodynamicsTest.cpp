@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
+
+#include <cmath>
+#include <vector>
 
 #include <ostream>
 #include <string>
@@ -195,6 +199,92 @@ TEST(SideDrag, HasNoSineTermAndAnEfficiencyOf0_6)
         EXPECT_NEAR(side(beta, 0.875).cd - subsonic.cd, 0.02, 1e-12) << "beta " << beta;
         EXPECT_NEAR(side(beta, 1.05).cd - subsonic.cd, 0.04, 1e-12) << "beta " << beta;
     }
+}
+
+// The plain way to the segment both functions interpolate in: the first whose upper end is not
+// below x, the outermost ones beyond the ends.
+int forwardSearch(const double *radians, int rows, double x)
+{
+    for (int i = 0; i < rows - 2; i++)
+        if (x <= radians[i + 1]) return i;
+    return rows - 2;
+}
+
+// Lift and moment as the forward search gives them, computed as the functions compute them.
+void searchedWing(double aoa, double &cl, double &cm)
+{
+    double r[aero::WING_ROWS];
+    for (int i = 0; i < aero::WING_ROWS; i++)
+        r[i] = aero::WING_AOA[i] * RAD;
+    const double x = aoa - aero::WING_AOA_OFFSET;
+    const int i = forwardSearch(r, aero::WING_ROWS, x);
+    const double t = (x - r[i]) / (r[i + 1] - r[i]);
+    cl = aero::WING_CL[i] + t * (aero::WING_CL[i + 1] - aero::WING_CL[i]);
+    cm = aero::WING_CM[i] + t * (aero::WING_CM[i + 1] - aero::WING_CM[i]);
+}
+
+double searchedSide(double beta)
+{
+    double r[aero::SIDE_ROWS];
+    for (int i = 0; i < aero::SIDE_ROWS; i++)
+        r[i] = aero::SIDE_BETA[i] * RAD;
+    const int i = forwardSearch(r, aero::SIDE_ROWS, beta);
+    return aero::SIDE_CL[i] + (aero::SIDE_CL[i + 1] - aero::SIDE_CL[i]) * (beta - r[i]) / (r[i + 1] - r[i]);
+}
+
+bool sameBits(double a, double b)
+{
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
+// A dense sweep of the whole circle and a little beyond, every row (and, for the wing, every row
+// one degree up, where its shifted table has them) and the doubles just either side of each.
+std::vector<double> sweepAngles()
+{
+    std::vector<double> a;
+    const int n = 200000;
+    for (int i = 0; i <= n; i++)
+        a.push_back(-PI - 0.05 + (2 * PI + 0.1) * i / n);
+    std::vector<double> rows;
+    for (double deg : aero::WING_AOA) {
+        rows.push_back(deg * RAD);
+        rows.push_back(deg * RAD + aero::WING_AOA_OFFSET);
+    }
+    for (double deg : aero::SIDE_BETA)
+        rows.push_back(deg * RAD);
+    for (double r : rows) {
+        a.push_back(r);
+        a.push_back(std::nextafter(r, -10.0));
+        a.push_back(std::nextafter(r, 10.0));
+    }
+    a.push_back(INFINITY);
+    a.push_back(-INFINITY);
+    return a;
+}
+
+// The wing finds its segment through a grid, the fin by the search: both must give the forward search's
+// results to the bit at every angle.
+TEST(CoefficientSegments, GiveTheForwardSearchResultsToTheBit)
+{
+    int wingDiffer = 0, sideDiffer = 0;
+    for (double x : sweepAngles()) {
+        double cl, cm, cd, searchedCl, searchedCm;
+        wingCoefficients(nullptr, x, 0.5, 1e7, nullptr, &cl, &cm, &cd);
+        searchedWing(x, searchedCl, searchedCm);
+        if (!sameBits(cl, searchedCl) || !sameBits(cm, searchedCm)) {
+            if (++wingDiffer < 5) ADD_FAILURE() << "wing at " << x << " rad";
+        }
+        sideCoefficients(nullptr, x, 0.5, 1e7, nullptr, &cl, &cm, &cd);
+        if (!sameBits(cl, searchedSide(x))) {
+            if (++sideDiffer < 5) ADD_FAILURE() << "fin at " << x << " rad";
+        }
+    }
+    EXPECT_EQ(wingDiffer, 0);
+    EXPECT_EQ(sideDiffer, 0);
+
+    double cl, cm, cd;
+    wingCoefficients(nullptr, NAN, 0.5, 1e7, nullptr, &cl, &cm, &cd);
+    EXPECT_TRUE(std::isnan(cl));
 }
 
 // The radian tables are filled on the first call and then only read: a value planted in the

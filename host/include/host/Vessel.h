@@ -252,9 +252,10 @@ public:
     {
         if (logging()) record(name, args.data(), args.size(), text.c_str());
     }
-    bool logging() const;
+    bool logging() const { return *loggingFlag_; }
 
 private:
+    const bool *loggingFlag_; // the simulation's switch, read where it is
     void record(const char *name, const double *args, std::size_t count, const char *text);
 };
 
