@@ -24,7 +24,7 @@ for arg in "$@"; do
 done
 
 native_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
-    python3-matplotlib povray imagemagick pandoc clang libclang-rt-14-dev)
+    python3-matplotlib povray imagemagick pandoc clang libclang-rt-14-dev valgrind)
 windows_packages=(g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386 clang lld llvm python3)
 
 packages=("${native_packages[@]}")
