@@ -1,6 +1,7 @@
 // The add-crew dialog's callback and age: which answers are taken, at which step, and how an age
 // answer becomes a number of years.
 #include "AddCrewDialog.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogAge,
                                          AgeCase{"99999999999999999999", 100},
                                          // digits only: no sign, no leading blanks
                                          AgeCase{"+7", 5}, AgeCase{"+70", 5}, AgeCase{" 37", 5},
-                                         AgeCase{"\t37", 5}));
+                                         AgeCase{"\t37", 5}),
+                         [](const testing::TestParamInfo<AgeCase> &info) {
+                             return "answer_" + testsupport::caseName(info.param.answer);
+                         });
 
 TEST_P(DialogAge, LeadingDigitsLimitedToFiveToAHundred)
 {

@@ -3,6 +3,7 @@
 #include "DepartureTestSupport.h"
 
 #include "CrewLink.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AirlockBox,
                                          BoxCase{_V(-7, -1, -5), false}, BoxCase{_V(-1, -1, -5), false},
                                          BoxCase{_V(-4, -5, -5), false}, BoxCase{_V(-4, 3, -5), false},
                                          BoxCase{_V(-4, -1, -10), false}, BoxCase{_V(-4, -1, 0), false},
-                                         BoxCase{_V(4, -1, -5), false}, BoxCase{_V(-4, -1, 5), false}));
+                                         BoxCase{_V(4, -1, -5), false}, BoxCase{_V(-4, -1, 5), false}),
+                         [](const testing::TestParamInfo<BoxCase> &info) {
+                             using testsupport::numberName;
+                             const VECTOR3 &p = info.param.pos;
+                             return "at_" + numberName(p.x) + "_" + numberName(p.y) + "_" + numberName(p.z);
+                         });
 
 TEST_P(AirlockBox, AWalkerOnAFaceIsOutsideAndOneAMillimetreInIsTaken)
 {
@@ -76,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, WalkerNames,
                          testing::Values(NameCase{"UMmu_Capt-Ilka_Dorn", "Ilka Dorn", "Capt"},
                                          NameCase{"UMmu_Bob", "Bob", ""},
                                          NameCase{"UMmu_Capt-Ilka_Dorn1", "Ilka Dorn1", "Capt"},
-                                         NameCase{"UMmu_Doc-Aya_Lenz-Marr", "Aya Lenz Marr", "Doc"}));
+                                         NameCase{"UMmu_Doc-Aya_Lenz-Marr", "Aya Lenz Marr", "Doc"}),
+                         [](const testing::TestParamInfo<NameCase> &info) {
+                             return testsupport::caseName(info.param.vesselName);
+                         });
 
 TEST_P(WalkerNames, TheLabelInTheVesselNameGivesNameAndFunction)
 {
@@ -178,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NamelessCase{"Bob", "Bob"}, NamelessCase{"UMmu_", "UMmu"},
                     NamelessCase{"UMmu_Capt-", "UMmu Capt"}, NamelessCase{"UMmu_Capt-__", "UMmu Capt"},
                     NamelessCase{"Jo-Ann_K", "Jo Ann K"},
-                    NamelessCase{"Walker_Number_Seven_of_Nine_Ships", "Walker Number Seven of Ni"}));
+                    NamelessCase{"Walker_Number_Seven_of_Nine_Ships", "Walker Number Seven of Ni"}),
+    [](const testing::TestParamInfo<NamelessCase> &info) {
+        return testsupport::caseName(info.param.vesselName);
+    });
 
 TEST_P(NamelessWalkers, ComeAboardUnderTheirOwnNameAndKeepNobodyOut)
 {

@@ -4,6 +4,7 @@
 #include "RuderoCrewFixture.h"
 
 #include "DepartureTestSupport.h"
+#include "CaseName.h"
 
 namespace
 {
@@ -294,7 +295,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FunctionCodeJourneys,
                                                   "d",
                                                   "Md"},
                                          CodeCase{"C_p", "Cp"}, CodeCase{"A\rb", "Ab"},
-                                         CodeCase{"_Sci_", "Sci"}));
+                                         CodeCase{"_Sci_", "Sci"}),
+                         [](const testing::TestParamInfo<CodeCase> &info) {
+                             return testsupport::caseName(info.param.read);
+                         });
 
 TEST_P(FunctionCodeJourneys, TheCodeReadIsTheCodeKeptOnEveryJourney)
 {

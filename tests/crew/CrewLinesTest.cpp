@@ -3,6 +3,7 @@
 #include "CrewTestSupport.h"
 
 #include "CrewAddon.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UMMUCREW", 0, "", "", 0, 0, 0},
         ReadCase{"UMMUCREW Capt-Ilka Dorn-35-70-60", 0, "", "", 0, 0, 0}, // the token ends at the blank
         ReadCase{"UMMUCRE Capt-Ilka_Dorn-35-70-60", 0, "", "", 0, 0, 0},
-        ReadCase{"GEAR 1 1.0000", 0, "", "", 0, 0, 0}));
+        ReadCase{"GEAR 1 1.0000", 0, "", "", 0, 0, 0}),
+    [](const testing::TestParamInfo<ReadCase> &info) { return testsupport::exactCaseName(info.param.line); });
 
 TEST_F(CrewLinesTest, TheFirstLineReplacesTheDefaultPeople)
 {
@@ -306,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "Dorn-35-0-60",
                              "UMMUCREW Capt-Ilka Dorn-35-0-60"},
                     KeptCase{"UMMUCREW Capt-Ilka_Dorn-35-0-60\rx\ny", "UMMUCREW Capt-Ilka_Dorn-35-0-60 x y"},
-                    KeptCase{"UMMUCREW --\x7f", "UMMUCREW --"}));
+                    KeptCase{"UMMUCREW --\x7f", "UMMUCREW --"}),
+    [](const testing::TestParamInfo<KeptCase> &info) { return testsupport::caseName(info.param.line); });
 
 TEST_P(KeptLineFixedPoint, SavesWhatReadsBackAndSavesTheSame)
 {

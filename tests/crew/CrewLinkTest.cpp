@@ -4,6 +4,7 @@
 
 #include "CrewAddon.h"
 #include "RoleTable.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,11 @@ TEST_P(AddonVersion, OutdatedBelowTwo)
 INSTANTIATE_TEST_SUITE_P(Table, AddonVersion,
                          ::testing::Values(VersionCase{"1.8", 1}, VersionCase{"2.0", 0},
                                            VersionCase{"2.5 beta", 0}, VersionCase{"1.99999", 1},
-                                           VersionCase{"version two", 1}, VersionCase{0, 1}));
+                                           VersionCase{"version two", 1}, VersionCase{0, 1}),
+                         [](const testing::TestParamInfo<VersionCase> &info) {
+                             return info.param.firstLine ? testsupport::caseName(info.param.firstLine)
+                                                         : std::string("noVersionFile");
+                         });
 
 TEST_F(CrewLinkTest, TheVersionIsReadOnceAndKept)
 {
@@ -205,7 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AirlockCase{1, -7, -1, -5, 3, 0, -10, 0}, AirlockCase{2, -7, -1, -5, 3, -10, 0, 0},
                       AirlockCase{-1, -7, -1, -5, 3, -10, 0, 0},
                       AirlockCase{1, NOT_A_NUMBER, -1, -5, 3, -10, 0, 0},
-                      AirlockCase{1, -7, -1, -5, NOT_A_NUMBER, -10, 0, 0}));
+                      AirlockCase{1, -7, -1, -5, NOT_A_NUMBER, -10, 0, 0}),
+    [](const testing::TestParamInfo<AirlockCase> &info) {
+        const AirlockCase &c = info.param;
+        using testsupport::numberName;
+        return "open" + numberName(c.open) + "_x" + numberName(c.xmin) + "_" + numberName(c.xmax) + "_y" +
+               numberName(c.ymin) + "_" + numberName(c.ymax) + "_z" + numberName(c.zmin) + "_" +
+               numberName(c.zmax);
+    });
 
 TEST_F(CrewLinkTest, PublishingBeforeTheAirlockChangesNothing)
 {

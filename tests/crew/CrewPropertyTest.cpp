@@ -9,6 +9,7 @@
 
 #include "CrewText.h"
 #include "DepartureTestSupport.h"
+#include "CaseName.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -289,7 +290,11 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Seeds, CrewProperty,
                          testing::Values(Run{1, false}, Run{2, false}, Run{3, false}, Run{4, false},
                                          Run{5, false}, Run{6, false}, Run{7, false}, Run{8, false},
-                                         Run{9, true}, Run{10, true}));
+                                         Run{9, true}, Run{10, true}),
+                         [](const testing::TestParamInfo<Run> &info) {
+                             return "seed" + std::to_string(info.param.seed) +
+                                    (info.param.addonMissing ? "_addonMissing" : "");
+                         });
 
 TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
 {

@@ -4,6 +4,7 @@
 
 #include "CrewLink.h"
 #include "PersonOrientation.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{{"Ilka Dorn", 35, 70, 60, ""}, "UMmu_Ilka Dorn", "UMmu_Ilka_Dorn", "ummu/ummu"},
         LabelCase{{"Ilka Dorn", 35, 70, 60, "Zzz"}, "UMmu_Zzz-Ilka Dorn", "UMmu_Zzz-Ilka_Dorn", "ummu/ummu"},
         LabelCase{{"Aya Lenz", 35, 70, 60, "doc"}, "UMmu_doc-Aya Lenz", "UMmu_doc-Aya_Lenz", "ummu/ummuMED"},
-        LabelCase{{"Tek", 35, 70, 60, "Tech"}, "UMmu_Tech-Tek", "UMmu_Tech-Tek", "ummu/ummuTECH"}));
+        LabelCase{{"Tek", 35, 70, 60, "Tech"}, "UMmu_Tech-Tek", "UMmu_Tech-Tek", "ummu/ummuTECH"}),
+    [](const testing::TestParamInfo<LabelCase> &info) {
+        return testsupport::caseName(info.param.recordName);
+    });
 
 TEST_P(Labels, TheRecordCarriesTheLabelAndTheVesselItsNameWithUnderscores)
 {
@@ -208,7 +212,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PersonRanges,
                                          RangeCase{120, 4000, 140, 120, 4000, 140},
                                          RangeCase{-1, -1, -1, 41, 100, 60},
                                          RangeCase{121, 4001, 141, 41, 100, 60},
-                                         RangeCase{130, 5000, 150, 41, 100, 60}));
+                                         RangeCase{130, 5000, 150, 41, 100, 60}),
+                         [](const testing::TestParamInfo<RangeCase> &info) {
+                             const RangeCase &c = info.param;
+                             using testsupport::numberName;
+                             return "age" + numberName(c.age) + "_handover" + numberName(c.handover) +
+                                    "_pulse" + numberName(c.pulse);
+                         });
 
 TEST_P(PersonRanges, ValuesOutOfRangeAreReplacedNotRefused)
 {

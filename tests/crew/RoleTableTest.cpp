@@ -3,6 +3,7 @@
 #include "CrewTestSupport.h"
 
 #include "RoleTable.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         FileNameCase{"abcdefghijklmnopqrs-x-Doc.cfg", false, "", "", ""}, // a stem of 19
         FileNameCase{"nodash.cfg", false, "", "", ""}, FileNameCase{"one-dash.cfg", false, "", "", ""},
         FileNameCase{"-pilot-Capt.cfg", false, "", "", ""}, // no stem, no mesh
-        FileNameCase{"ummuX-pilot-Capt.txt", false, "", "", ""}));
+        FileNameCase{"ummuX-pilot-Capt.txt", false, "", "", ""}),
+    [](const testing::TestParamInfo<FileNameCase> &info) {
+        return testsupport::caseName(info.param.fileName);
+    });
 
 TEST_F(RoleTableTest, ScanningStopsBeforeTheTableEnds)
 {

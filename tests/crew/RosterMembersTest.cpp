@@ -1,6 +1,7 @@
 // The people aboard: name cleaning and cutting, the ranges of addMember, seats, removal, the empty
 // mass and the queries.
 #include "CrewTestSupport.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    "M\xE9"
                                    "d",
                                    "Ilka Dorn", 35, 70, 60, "Md"},
-                      StoredPerson{"Ilka Dorn", 35, 70, 60, "A\rb.c", "Ilka Dorn", 35, 70, 60, "Abc"}));
+                      StoredPerson{"Ilka Dorn", 35, 70, 60, "A\rb.c", "Ilka Dorn", 35, 70, 60, "Abc"}),
+    [](const testing::TestParamInfo<StoredPerson> &info) {
+        const StoredPerson &p = info.param;
+        return testsupport::caseName(p.givenName) + "_" + testsupport::numberName(p.age) + "_" +
+               testsupport::numberName(p.pulse) + "_" + testsupport::numberName(p.weight) +
+               (p.givenCode ? "_code_" + testsupport::caseName(p.givenCode) : std::string("_nullCode"));
+    });
 
 TEST_F(RosterMembersTest, RefusesWhatCouldNotBeStored)
 {

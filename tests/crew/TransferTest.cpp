@@ -3,6 +3,7 @@
 #include "DepartureTestSupport.h"
 
 #include "CrewLink.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -236,7 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LookAlikeCase{"Base X", "Base_X", 0}, LookAlikeCase{"Base X", "Base_X", 1},
                     LookAlikeCase{"Base X", "Base_X", 2}, LookAlikeCase{"Base_X", "Base X", 0},
                     LookAlikeCase{"Base_X", "Base X", 1}, LookAlikeCase{LONG_A, LONG_B, 0},
-                    LookAlikeCase{LONG_A, LONG_B, 1}, LookAlikeCase{LONG_A, LONG_B, 2}));
+                    LookAlikeCase{LONG_A, LONG_B, 1}, LookAlikeCase{LONG_A, LONG_B, 2}),
+    [](const testing::TestParamInfo<LookAlikeCase> &info) {
+        const LookAlikeCase &c = info.param;
+        return testsupport::exactCaseName(c.docked) + "_beside_" + testsupport::exactCaseName(c.other) +
+               "_order" + std::to_string(c.order);
+    });
 
 TEST_P(LookAlikeShips, OnlyTheDockedShipTakesThePerson)
 {

@@ -7,6 +7,7 @@
 
 #include "SimTest.h"
 #include "VesselAPI.h"
+#include "CaseName.h"
 
 namespace
 {
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"DOCKED 0 B 3", "DOCKED 0 B 3 of A: no such port"},
                       Refusal{"DOCKED 2 C 0", "DOCKED 2 C 0 of A: no such port"},
                       Refusal{"DOCKED 0 A 0", "DOCKED 0 A 0 of A: a vessel cannot dock with itself"},
-                      Refusal{"DOCKED 0 Nobody 0", "DOCKED 0 Nobody 0 of A: no vessel named \"Nobody\""}));
+                      Refusal{"DOCKED 0 Nobody 0", "DOCKED 0 Nobody 0 of A: no vessel named \"Nobody\""}),
+    [](const testing::TestParamInfo<Refusal> &info) { return testsupport::caseName(info.param.docked); });
 
 TEST_F(DockLines, MalformedLinesAreLeftToTheModule)
 {

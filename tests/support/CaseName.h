@@ -31,6 +31,16 @@ inline std::string caseName(const std::string &what)
     return name.empty() ? "empty" : name;
 }
 
+// For texts that differ only in a blank or '-' against an underscore ("Base X", "Base_X"): as caseName,
+// but with each underscore written as its code, "x5F".
+inline std::string exactCaseName(const std::string &what)
+{
+    std::string spelled;
+    for (char c : what)
+        spelled += c == '_' ? std::string("x5F") : std::string(1, c);
+    return caseName(spelled);
+}
+
 // A number as part of a case's name: 0.3 gives "0p3", -157.5 "minus157p5", 2 "2".
 inline std::string numberName(double value)
 {

@@ -8,6 +8,7 @@
 
 #include "VesselAPI.h"
 #include "host/PlaybackEvent.h"
+#include "CaseName.h"
 
 namespace
 {
@@ -89,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AirlockCase{0.5, 8, false, "UMmu_Bob stays outside: the airlock of Base is closed"},
                       AirlockCase{1, 0, false, "UMmu_Bob stays outside: no free seat aboard Base"},
                       AirlockCase{1, 0.5, false, "UMmu_Bob stays outside: no free seat aboard Base"},
-                      AirlockCase{1, -2, false, "UMmu_Bob stays outside: no free seat aboard Base"}));
+                      AirlockCase{1, -2, false, "UMmu_Bob stays outside: no free seat aboard Base"}),
+    [](const testing::TestParamInfo<AirlockCase> &info) {
+        return "open" + testsupport::numberName(info.param.open) + "_seats" +
+               testsupport::numberName(info.param.freeSeats);
+    });
 
 TEST_F(AirlockWalk, ReadsTheBoxThroughTheTurnedShipsFrame)
 {

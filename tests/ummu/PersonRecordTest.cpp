@@ -7,6 +7,7 @@
 
 #include "PersonRecord.h"
 #include "RecordBytes.h"
+#include "CaseName.h"
 
 namespace
 {
@@ -158,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"UMmu_Bob", "UMmu_bob", false},   // the client keeps the case
                       NameCase{"UMmu_Bob", "UMmu_Bob1x", false}, // not a number behind it
                       NameCase{"UMmu_Capt-Ilka Dorn", "UMmu_Capt-Ilka Dorn", false}, // blank kept
-                      NameCase{"", "UMmu_Bob", false}));
+                      NameCase{"", "UMmu_Bob", false}),
+    [](const testing::TestParamInfo<NameCase> &info) {
+        return testsupport::exactCaseName(info.param.record) + "_for_" +
+               testsupport::exactCaseName(info.param.vessel);
+    });
 
 } // namespace

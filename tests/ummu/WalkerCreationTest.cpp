@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "VesselAPI.h"
+#include "CaseName.h"
 
 namespace
 {
@@ -119,7 +120,11 @@ TEST_P(WalkerFocus, OnlyAPersonSteppingOutTakesTheFocus)
 INSTANTIATE_TEST_SUITE_P(Focus, WalkerFocus,
                          ::testing::Values(FocusCase{"UMmu_Capt-Ilka_Dorn", 0, true},
                                            FocusCase{"UMmu_Capt-Ilka_Dorn", 1, false},
-                                           FocusCase{"UMmu_Bob", 0, false}));
+                                           FocusCase{"UMmu_Bob", 0, false}),
+                         [](const testing::TestParamInfo<FocusCase> &info) {
+                             return testsupport::exactCaseName(info.param.walker) + "_ejectMark" +
+                                    std::to_string(info.param.ejectMark);
+                         });
 
 TEST_F(WalkerCreation, AWalkerOfAScenarioLeavesTheFocusAlone)
 {
