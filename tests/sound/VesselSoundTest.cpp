@@ -137,6 +137,18 @@ TEST_F(VesselSoundTest, TheWaveNameHandedOverStaysReadableAfterTheCall)
     addons.deactivateAll(); // the last reading, while both vessels still exist
 }
 
+// With no step between, only the reading at unload sees the names: it reports to stderr.
+TEST_F(VesselSoundTest, TheWaveNameHandedOverStaysReadableUntilTheAddOnIsUnloaded)
+{
+    activateStandIn();
+    create("Rudero-1");
+    create("Rudero-2");
+    testing::internal::CaptureStderr();
+    addons.deactivateAll();
+    const std::string unloadReport = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(unloadReport.find("wave name of id"), std::string::npos) << unloadReport;
+}
+
 TEST_F(VesselSoundTest, AnIdBeyond59IsKeptButUsedForNoCall)
 {
     // The stand-in hands out ids without limit; the 61st vessel gets 60.
