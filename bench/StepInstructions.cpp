@@ -209,9 +209,13 @@ int main(int argc, char **argv)
     verdict("per vessel-step, 100 vessels against 1 (yardstick: 1 vessel)", hundred / one, 1.1, "x");
 
     {
-        counted::JobResult a = counted::runJob(programPath(), {"scan", "2"}, "*scanForArrivals*");
-        counted::JobResult b = counted::runJob(programPath(), {"scan", "101"}, "*scanForArrivals*");
-        if (!a.ok || !b.ok) {
+        // Counted inside the roster's arrival handling, which runs the scan whatever its parts are named.
+        counted::JobResult a = counted::runJob(programPath(), {"scan", "2"}, "CrewRoster::receiveArrivals*");
+        counted::JobResult b =
+            counted::runJob(programPath(), {"scan", "101"}, "CrewRoster::receiveArrivals*");
+        if (!a.ok || !b.ok || !(a.instructions["scan"] > 0) || !(b.instructions["scan"] > 0)) {
+            printf("  arrival scan: nothing counted (is CrewRoster::receiveArrivals still the scan's "
+                   "caller?)\n");
             failed = true;
         } else {
             // A scan among n vessels looks at n - 1; the difference leaves the scan's fixed part out.
