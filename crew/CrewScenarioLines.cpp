@@ -19,11 +19,18 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// Before the value, control characters count as blanks: a kept line is saved without them, and
+// must read back as the line that was read.
+bool skippedBeforeValue(char c)
+{
+    return c != '\0' && ((unsigned char)c <= ' ' || c == 0x7F);
+}
+
 // The text after the key with its leading blanks skipped.
 const char *valueOf(const char *line)
 {
     const char *value = line + CREW_LINE_KEY_LENGTH;
-    while (isBlank(*value))
+    while (skippedBeforeValue(*value))
         ++value;
     return value;
 }

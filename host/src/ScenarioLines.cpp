@@ -199,7 +199,8 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
         lines.push_back("STATUS Landed " + s.body);
         lines.push_back(format("POS %0.7f %0.7f", s.longitude * DEG, s.latitude * DEG));
         lines.push_back(format("HEADING %0.2f", s.heading * DEG));
-        if (s.altitude != 0) lines.push_back(format("ALT %0.3f", s.altitude));
+        // An altitude that its three decimals write as zero is left out, as it would read back as none.
+        if (std::fabs(s.altitude) >= 0.0005) lines.push_back(format("ALT %0.3f", s.altitude));
     } else {
         lines.push_back("STATUS Orbiting " + s.body);
         lines.push_back(vectorLine("RPOS", s.rpos, 3));

@@ -85,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A name field of 30 characters: the first 25 count, the fields after it stay in place.
         ReadCase{"UMMUCREW Capt-ABCDEFGHIJKLMNOPQRSTUVWXYZabcd-35-70-60", 1, "Capt",
                  "ABCDEFGHIJKLMNOPQRSTUVWXY", 35, 70, 60},
+        // control characters before the value count as blanks, as a kept line drops them there
+        ReadCase{"UMMUCREW\x0f Capt-Ilka_Dorn-35-70-60", 1, "Capt", "Ilka Dorn", 35, 70, 60},
+        ReadCase{"UMMUCREW \x01"
+                 "Capt-Ilka_Dorn-35-70-60",
+                 1, "Capt", "Ilka Dorn", 35, 70, 60},
         ReadCase{"UMMUCREW Capt-Ilka_Dorn-35-0-60", 0, "", "", 0, 0, 0},
         ReadCase{"UMMUCREW Capt--35-70-60", 0, "", "", 0, 0, 0},
         ReadCase{"UMMUCREW Capt-Ilka_Dorn-0-70-60", 0, "", "", 0, 0, 0},

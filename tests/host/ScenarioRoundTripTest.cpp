@@ -52,6 +52,15 @@ TEST_F(ProbeTest, LandedVesselKeepsEveryLine)
     EXPECT_TRUE(vessel("P1").state.landed);
 }
 
+// An altitude too small for its decimals is saved as none, so the second save is the same as the first.
+TEST_F(ProbeTest, LandedVesselAltitudeTooSmallToWriteIsLeftOut)
+{
+    loadScenario(probeScenario(block("P1", {"STATUS Landed Earth", "POS 1.0 2.0", "ALT .0004"})));
+    Lines saved = sim.vesselLines(vessel("P1"));
+    for (const std::string &l : saved)
+        EXPECT_NE(l.rfind("ALT", 0), 0u) << l;
+}
+
 TEST_F(ProbeTest, UnknownLinesAreSetAsideAndDefaultsApply)
 {
     loadScenario(probeScenario(block("P1", {"XPDR 466", "POS abc def", "PRPLEVEL 5:0.5"})));
