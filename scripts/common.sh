@@ -7,9 +7,14 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 # configure_and_build <preset> [<target>...]: configures build/<preset> and builds it with every core:
 # everything, or only the targets given.
 configure_and_build() {
+    rm -f "$ROOT/build/$1.ctest.log"  # no stale result stands in for a failed build
+    build_preset "$@"
+}
+
+# build_preset <preset> [<target>...]: the same, keeping the result of the preset's last test run.
+build_preset() {
     local preset=$1
     shift
-    rm -f "$ROOT/build/$preset.ctest.log"  # no stale result stands in for a failed build
     echo "== $preset: configure and build"
     cmake --preset "$preset" -S "$ROOT" >"$ROOT/build/$preset.configure.log" 2>&1 || {
         cat "$ROOT/build/$preset.configure.log"

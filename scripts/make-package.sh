@@ -8,6 +8,6 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$ROOT"
 mkdir -p build
-configure_and_build windows >&2
+build_preset windows >&2 # the test run reads its windows results after this
 (cd build/windows && cpack -G ZIP >&2)
 ls build/windows/package/RUDERO-*.zip
