@@ -22,7 +22,9 @@ struct Reader {
         while (pos <= text.size()) {
             size_t nl = text.find('\n', pos);
             std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            // A line break converted twice over ends in more than one carriage return.
+            while (!line.empty() && line.back() == '\r')
+                line.pop_back();
             lines.push_back(line);
             if (nl == std::string::npos) break;
             pos = nl + 1;

@@ -93,4 +93,16 @@ TEST_F(ProbeTest, SavedScenarioLoadsToTheSameScenario)
     EXPECT_EQ(again.scenarioText(), saved);
 }
 
+// Carriage returns at a line's end are line-break noise: none of them is kept, so a save reads back
+// as itself.
+TEST_F(ProbeTest, CarriageReturnsEndingALineAreNotKept)
+{
+    loadScenario("BEGIN_DESC\r\nBack again.\r\r\r\nEND_DESC\r\n\n" +
+                 probeScenario(block("P1", {"STATUS Landed Earth", "POS 1.0 2.0\r\r"})));
+    ASSERT_TRUE(sim.saveScenario("Scenarios\\Saved.scn").ok);
+    std::string saved = folder.read("Scenarios/Saved.scn");
+    EXPECT_EQ(saved.find('\r'), std::string::npos) << saved;
+    EXPECT_NE(saved.find("BEGIN_DESC\nBack again.\nEND_DESC\n"), std::string::npos) << saved;
+}
+
 } // namespace
