@@ -23,6 +23,10 @@ namespace
 {
 
 const int MEASURED_STEPS = 4;
+// Flying, each RUDERO's crew scans for arrivals every sixth 0.05 s step (once its timer passes a
+// quarter second): the steps counted span whole scan periods, so that the scan weighs what it
+// weighs in a long flight, whatever step it falls on.
+const int MEASURED_FLYING_STEPS = 60;
 const int WARM_UP_STEPS = 3;
 const double SCAN_STEP = 0.3; // [s] just over the quarter second between two scans: one each step
 
@@ -40,7 +44,7 @@ bool enterSimulatorFolder()
     return slash != std::string::npos && chdir(p.substr(0, slash).c_str()) == 0;
 }
 
-// Job "steps <vessels> <flying 0|1>": instructions of MEASURED_STEPS steps in steady state.
+// Job "steps <vessels> <flying 0|1>": instructions of MEASURED_FLYING_STEPS steps in steady state.
 int stepsJob(int vessels, bool flying)
 {
     host::Simulation sim(".");
@@ -58,10 +62,10 @@ int stepsJob(int vessels, bool flying)
         sim.step(fleet::STEP);
     {
         counted::CountedStretch stretch("steps");
-        for (int i = 0; i < MEASURED_STEPS; i++)
+        for (int i = 0; i < MEASURED_FLYING_STEPS; i++)
             sim.step(fleet::STEP);
     }
-    counted::report("vessel_steps", (double)vessels * MEASURED_STEPS);
+    counted::report("vessel_steps", (double)vessels * MEASURED_FLYING_STEPS);
     return 0;
 }
 
