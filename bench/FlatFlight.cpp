@@ -1,0 +1,556 @@
+// FlatFlight.cpp: the flight model of the host written flat: the same formulas in the same order,
+// so that it gives the host's results to the bit, over arrays copied once from the vessel record.
+#include "FlatFlight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/Vessel.h"
+#include "host/flight/FlightSession.h"
+
+namespace flat
+{
+
+namespace
+{
+
+// The planet: a non-rotating sphere, its centre one radius below the origin.
+constexpr double EARTH_RADIUS = 6371010.0;
+constexpr double EARTH_GM = 3.986004418e14;
+const VECTOR3 CENTRE = {{0, -EARTH_RADIUS, 0}};
+
+// The standard atmosphere up to 86 km.
+constexpr double GAS_CONSTANT = 287.053;
+constexpr double HEAT_RATIO = 1.4;
+constexpr double STANDARD_GRAVITY = 9.80665;
+constexpr double GEOPOTENTIAL_RADIUS = 6356766.0;
+constexpr double ATMOSPHERE_TOP = 86000.0;
+constexpr int LAYERS = 7;
+constexpr double LAYER_BASE[LAYERS] = {0.0, 11000.0, 20000.0, 32000.0, 47000.0, 51000.0, 71000.0};
+constexpr double LAYER_LAPSE[LAYERS] = {-0.0065, 0.0, 0.001, 0.0028, 0.0, -0.0028, -0.002};
+
+// The ground under the touchdown points.
+constexpr double STATIC_SINK = 0.05;
+constexpr double CONTACT_DAMPING = 0.8;
+constexpr double ROLLING_FRICTION = 0.02;
+constexpr double BRAKING_FRICTION = 0.8;
+constexpr double LATERAL_FRICTION = 0.6;
+constexpr double FRICTION_SLIP_SPEED = 0.2;
+constexpr double REST_SPEED = 0.5 * FRICTION_SLIP_SPEED;
+constexpr double REST_TURN_RATE = 0.005;
+
+// The attitude hold.
+constexpr double REFERENCE_PRESSURE = 6000.0;
+constexpr double MAX_GAIN_SCALE = 4.0;
+constexpr double PITCH_GAIN = 4.0, PITCH_RATE_GAIN = 3.0;
+constexpr double BANK_GAIN = 0.5, BANK_RATE_GAIN = 0.3;
+
+double layerPressure(int i, double baseT, double baseP, double h)
+{
+    double dh = h - LAYER_BASE[i];
+    if (LAYER_LAPSE[i] == 0) return baseP * exp(-STANDARD_GRAVITY * dh / (GAS_CONSTANT * baseT));
+    double t = baseT + LAYER_LAPSE[i] * dh;
+    return baseP * pow(t / baseT, -STANDARD_GRAVITY / (GAS_CONSTANT * LAYER_LAPSE[i]));
+}
+
+struct Bases {
+    double temperature[LAYERS], pressure[LAYERS];
+    Bases()
+    {
+        temperature[0] = 288.15;
+        pressure[0] = 101325.0;
+        for (int i = 1; i < LAYERS; i++) {
+            temperature[i] = temperature[i - 1] + LAYER_LAPSE[i - 1] * (LAYER_BASE[i] - LAYER_BASE[i - 1]);
+            pressure[i] = layerPressure(i - 1, temperature[i - 1], pressure[i - 1], LAYER_BASE[i]);
+        }
+    }
+};
+const Bases bases;
+
+struct Air {
+    double density, pressure, speedOfSound, viscosity;
+};
+
+Air airAt(double altitude)
+{
+    double z = altitude < 0 ? 0 : altitude;
+    double zc = z < ATMOSPHERE_TOP ? z : ATMOSPHERE_TOP;
+    double h = GEOPOTENTIAL_RADIUS * zc / (GEOPOTENTIAL_RADIUS + zc);
+    int i = LAYERS - 1;
+    while (i > 0 && h < LAYER_BASE[i])
+        i--;
+    double t = bases.temperature[i] + LAYER_LAPSE[i] * (h - LAYER_BASE[i]);
+    Air a;
+    a.speedOfSound = sqrt(HEAT_RATIO * GAS_CONSTANT * t);
+    a.viscosity = 1.458e-6 * t * sqrt(t) / (t + 110.4);
+    if (z >= ATMOSPHERE_TOP) {
+        a.pressure = a.density = 0;
+    } else {
+        a.pressure = layerPressure(i, bases.temperature[i], bases.pressure[i], h);
+        a.density = a.pressure / (GAS_CONSTANT * t);
+    }
+    return a;
+}
+
+// Longitude, latitude and distance from the centre.
+struct Geographic {
+    double longitude, latitude, radius;
+};
+Geographic geographic(const VECTOR3 &pos)
+{
+    VECTOR3 d = pos - CENTRE;
+    Geographic g;
+    g.radius = length(d);
+    double s = d.z / g.radius;
+    g.latitude = asin(s > 1 ? 1 : (s < -1 ? -1 : s));
+    g.longitude = atan2(d.x, d.y);
+    return g;
+}
+
+struct Body {
+    VECTOR3 pos, vel;
+    MATRIX3 R;
+    VECTOR3 omega;
+};
+
+struct Loads {
+    VECTOR3 force, torque;
+    int contacts;
+    void add(const Body &s, const VECTOR3 &f, const VECTOR3 &at)
+    {
+        force += mul(s.R, f);
+        torque += crossp(at, f);
+    }
+};
+
+double clamp(double x, double lo, double hi)
+{
+    if (!(x > lo)) return lo;
+    return x > hi ? hi : x;
+}
+
+double level01(double level)
+{
+    if (!(level > 0)) return 0;
+    return level > 1 ? 1 : level;
+}
+
+double wrapAngle(double a)
+{
+    while (a > PI)
+        a -= 2 * PI;
+    while (a < -PI)
+        a += 2 * PI;
+    return a;
+}
+
+void setAxis(Vessel &v, int axis, double level)
+{
+    level = clamp(level, -1, 1);
+    for (int i : v.axes[axis].positive)
+        v.thrusters[i].level = level > 0 ? level : 0;
+    for (int i : v.axes[axis].negative)
+        v.thrusters[i].level = level < 0 ? -level : 0;
+}
+
+double axisInput(const Vessel &v, int axis)
+{
+    const AxisGroups &g = v.axes[axis];
+    double p = g.positive.empty() ? 0.0 : v.thrusters[g.positive[0]].level;
+    double n = g.negative.empty() ? 0.0 : v.thrusters[g.negative[0]].level;
+    return clamp(p - n, -1, 1);
+}
+
+// The hold works the pitch and bank inputs from the attitude against the local horizon.
+void holdAttitude(Vessel &v, const Geographic &g, const Air &air)
+{
+    if (!v.holdPitch && !v.holdBank) return;
+    double cl = cos(g.latitude), sl = sin(g.latitude), co = cos(g.longitude), so = sin(g.longitude);
+    VECTOR3 up = _V(cl * so, cl * co, sl);
+    double airspeed = length(v.vel);
+    double q = 0.5 * air.density * airspeed * airspeed;
+    VECTOR3 forward = mul(v.R, _V(0, 0, 1)), bodyUp = mul(v.R, _V(0, 1, 0)), right = mul(v.R, _V(1, 0, 0));
+    double f = dotp(forward, up);
+    double pitch = asin(f > 1 ? 1 : (f < -1 ? -1 : f));
+    double bank = atan2(-dotp(right, up), dotp(bodyUp, up));
+    double scale = q > REFERENCE_PRESSURE / MAX_GAIN_SCALE ? REFERENCE_PRESSURE / q : MAX_GAIN_SCALE;
+    if (v.holdPitch)
+        setAxis(v, PITCH, scale * (PITCH_GAIN * (v.holdPitchTarget - pitch) - PITCH_RATE_GAIN * -v.omega.x));
+    if (v.holdBank)
+        setAxis(v, BANK,
+                scale * (BANK_GAIN * wrapAngle(v.holdBankTarget - bank) - BANK_RATE_GAIN * -v.omega.z));
+}
+
+void driveSurfaces(Vessel &v)
+{
+    if (v.surfaces.empty()) return;
+    const double input[3] = {axisInput(v, PITCH), axisInput(v, BANK), axisInput(v, YAW)};
+    for (Surface &cs : v.surfaces) {
+        if (cs.input == NO_INPUT) continue;
+        cs.level = input[cs.input];
+        if (cs.anim >= 0) v.animState[(size_t)cs.anim] = 0.5 * (cs.level + 1);
+    }
+}
+
+// Thrust of every thruster for the step; tanks short of what they are asked share it out.
+void fireThrusters(Vessel &v, double dt, double pressure, int &count)
+{
+    for (double &d : v.tankDemand)
+        d = 0;
+    for (const Thruster &th : v.thrusters) {
+        if (th.tank < 0 || !(th.isp0 > 0) || !(th.maxThrust > 0)) continue;
+        double flow = level01(th.level) * th.maxThrust / (th.isp0 * th.efficiency);
+        if (flow > 0) v.tankDemand[(size_t)th.tank] += flow * dt;
+    }
+    count = 0;
+    for (const Thruster &th : v.thrusters) {
+        if (th.tank < 0 || !(th.isp0 > 0) || !(th.maxThrust > 0)) continue;
+        double level = level01(th.level);
+        if (!(level * th.maxThrust / (th.isp0 * th.efficiency) > 0)) continue;
+        double mass = v.tankMass[(size_t)th.tank], demand = v.tankDemand[(size_t)th.tank];
+        double share = demand > mass ? (mass > 0 ? mass / demand : 0.0) : 1.0;
+        double isp = th.isp0;
+        if (th.ispRef > 0 && th.pRef > 0) {
+            isp = th.isp0 + (th.ispRef - th.isp0) * pressure / th.pRef;
+            if (!(isp > 0)) isp = 0;
+        }
+        double f = level * th.maxThrust * isp / th.isp0 * share;
+        if (!(f > 0) || !(th.dirLength > 0)) continue;
+        v.thrust[(size_t)count++] = ThrustForce{th.pos, th.dir * (f / th.dirLength)};
+    }
+    for (size_t t = 0; t < v.tankMass.size(); t++)
+        v.tankMass[t] = v.tankDemand[t] > v.tankMass[t] ? 0.0 : v.tankMass[t] - v.tankDemand[t];
+}
+
+void addAir(const Vessel &v, const Body &s, const Air &air, Loads &l)
+{
+    if (!(air.density > 0)) return;
+    const VECTOR3 vb = tmul(s.R, s.vel);
+    for (const Airfoil &af : v.airfoils) {
+        if (!af.coefficients) continue;
+        const VECTOR3 pv = vb + crossp(s.omega, af.ref);
+        const double across = af.horizontal ? pv.x : pv.y;
+        const double speed = sqrt(across * across + pv.z * pv.z);
+        if (!(speed > 0)) continue;
+        const double a = across / speed, z = pv.z / speed;
+        const VECTOR3 lift = af.horizontal ? _V(z, 0, -a) : _V(0, z, -a);
+        const VECTOR3 drag = af.horizontal ? _V(-a, 0, -z) : _V(0, -a, -z);
+        const double angle = atan2(-across, pv.z);
+        const double v3 = length(pv);
+        double cl = 0, cm = 0, cd = 0;
+        af.coefficients(v.iface, angle, v3 / air.speedOfSound, air.density * v3 * af.c / air.viscosity,
+                        af.context, &cl, &cm, &cd);
+        if (!std::isfinite(cl) || !std::isfinite(cm) || !std::isfinite(cd)) continue;
+        const double qS = 0.5 * air.density * speed * speed * af.S;
+        l.add(s, lift * (qS * cl) + drag * (qS * cd), af.ref);
+        if (af.horizontal)
+            l.torque.y += qS * af.c * cm;
+        else
+            l.torque.x -= qS * af.c * cm;
+    }
+    for (const Surface &cs : v.surfaces) {
+        if (cs.level == 0 || !std::isfinite(cs.level)) continue;
+        const VECTOR3 pv = vb + crossp(s.omega, cs.ref);
+        const double across = cs.hingedOnX ? pv.y : pv.x;
+        const double speed = sqrt(across * across + pv.z * pv.z);
+        if (!(speed > 0)) continue; // no flow in the plane: no lift
+        const double a = across / speed, z = pv.z / speed;
+        const VECTOR3 lift = cs.hingedOnX ? _V(0, z, -a) : _V(z, 0, -a);
+        const double f = 0.5 * air.density * speed * speed * cs.area * cs.dCl * cs.level;
+        l.add(s, lift * (cs.sign * f), cs.ref);
+    }
+    for (const DragElement &de : v.dragElements) {
+        const double d = *de.drag;
+        if (!(d != 0) || !std::isfinite(d)) continue;
+        const VECTOR3 pv = vb + crossp(s.omega, de.ref);
+        const double speed = length(pv);
+        if (!(speed > 0)) continue;
+        l.add(s, pv * (-0.5 * air.density * speed * d * de.factor), de.ref);
+    }
+    const double speed = length(vb);
+    if (v.airfoils.empty() && speed > 0) {
+        const VECTOR3 u = vb / speed;
+        const double cwz = u.z >= 0 ? v.cw[0] : v.cw[1];
+        const double area = u.x * u.x * v.cw[2] * v.crossSections.x +
+                            u.y * u.y * v.cw[3] * v.crossSections.y + u.z * u.z * cwz * v.crossSections.z;
+        l.add(s, u * (-0.5 * air.density * speed * speed * area), _V(0, 0, 0));
+    }
+    const double size = v.size > 0 ? v.size : 1.0;
+    const double k = 0.5 * air.density * size * size * size * size;
+    for (int i = 0; i < 3; i++)
+        l.torque.data[i] -= v.rotDrag.data[i] * k * s.omega.data[i] * (speed + size * fabs(s.omega.data[i]));
+}
+
+VECTOR3 alongGround(const VECTOR3 &d, const VECTOR3 &n, const VECTOR3 &fallback)
+{
+    VECTOR3 t = d - n * dotp(d, n);
+    double l = length(t);
+    return l > 1e-9 ? t / l : fallback;
+}
+
+double friction(double mu, double normal, double slip)
+{
+    double r = slip / FRICTION_SLIP_SPEED;
+    if (r > 1) r = 1;
+    if (r < -1) r = -1;
+    return -mu * normal * r;
+}
+
+void addGround(const Vessel &v, const Body &s, double mass, Loads &l)
+{
+    if (length(s.pos - CENTRE) - v.touchdownReach > EARTH_RADIUS + 1.0) return; // no point can touch
+    double load = mass * STANDARD_GRAVITY / 3;
+    double stiffness = load / STATIC_SINK;
+    double damping = 2 * CONTACT_DAMPING * sqrt(stiffness * mass / 3);
+    double mu = ROLLING_FRICTION + BRAKING_FRICTION * (v.brakes > 0 ? (v.brakes < 1 ? v.brakes : 1) : 0);
+    VECTOR3 forward = mul(s.R, _V(0, 0, 1)), right = mul(s.R, _V(1, 0, 0));
+    for (const VECTOR3 &tp : v.touchdown) {
+        VECTOR3 d = s.pos + mul(s.R, tp) - CENTRE;
+        double r = length(d);
+        double depth = EARTH_RADIUS - r;
+        if (!(depth > 0)) continue;
+        VECTOR3 n = d / r;
+        VECTOR3 pv = s.vel + mul(s.R, crossp(s.omega, tp));
+        double normal = stiffness * depth + damping * -dotp(pv, n);
+        if (!(normal > 0)) continue;
+        l.contacts++;
+        VECTOR3 ahead = alongGround(forward, n, alongGround(right, n, _V(1, 0, 0)));
+        VECTOR3 across = crossp(n, ahead);
+        VECTOR3 f = n * normal + ahead * friction(mu, normal, dotp(pv, ahead)) +
+                    across * friction(LATERAL_FRICTION, normal, dotp(pv, across));
+        l.add(s, tmul(s.R, f), tp);
+    }
+}
+
+struct Acceleration {
+    VECTOR3 linear, angular;
+    int contacts;
+};
+
+Acceleration accelerationAt(const Vessel &v, const Body &s, const Air &air, double mass, const VECTOR3 &I,
+                            int thrusts)
+{
+    Loads l{_V(0, 0, 0), _V(0, 0, 0), 0};
+    VECTOR3 d = s.pos - CENTRE;
+    double r = length(d);
+    l.force = (r < 1.0 ? _V(0, 0, 0) : d * (-EARTH_GM / (r * r * r))) * mass;
+    addAir(v, s, air, l);
+    for (int i = 0; i < thrusts; i++)
+        l.add(s, v.thrust[(size_t)i].force, v.thrust[(size_t)i].pos);
+    addGround(v, s, mass, l);
+    const VECTOR3 &w = s.omega;
+    VECTOR3 t = l.torque - crossp(w, _V(I.x * w.x, I.y * w.y, I.z * w.z));
+    return Acceleration{l.force / mass, _V(t.x / I.x, t.y / I.y, t.z / I.z), l.contacts};
+}
+
+MATRIX3 rotationAbout(const VECTOR3 &w)
+{
+    double a = length(w);
+    if (a < 1e-15) return _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
+    VECTOR3 k = w / a;
+    double s = sin(a), c = 1 - cos(a);
+    return _M(1 + c * (k.x * k.x - 1), -s * k.z + c * k.x * k.y, s * k.y + c * k.x * k.z, //
+              s * k.z + c * k.x * k.y, 1 + c * (k.y * k.y - 1), -s * k.x + c * k.y * k.z, //
+              -s * k.y + c * k.x * k.z, s * k.x + c * k.y * k.z, 1 + c * (k.z * k.z - 1));
+}
+
+MATRIX3 orthonormalised(const MATRIX3 &R)
+{
+    VECTOR3 x = unit(_V(R.m11, R.m21, R.m31));
+    VECTOR3 y = _V(R.m12, R.m22, R.m32);
+    y = unit(y - x * dotp(x, y));
+    VECTOR3 z = crossp(x, y);
+    return _M(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+}
+
+int surfaceInput(AIRCTRL_TYPE type)
+{
+    switch (type) {
+    case AIRCTRL_ELEVATOR:
+        return PITCH;
+    case AIRCTRL_AILERON:
+        return BANK;
+    case AIRCTRL_RUDDER:
+        return YAW;
+    default:
+        return NO_INPUT;
+    }
+}
+
+// Which plane a surface pushes in and which way, as the host reads its axis and type.
+void surfaceSense(const host::ControlSurface &cs, bool &hingedOnX, double &sign)
+{
+    int axis = cs.axis;
+    if (axis == AIRCTRL_AXIS_AUTO) {
+        if (cs.type == AIRCTRL_RUDDER || cs.type == AIRCTRL_RUDDERTRIM)
+            axis = AIRCTRL_AXIS_YPOS;
+        else if (cs.type == AIRCTRL_AILERON)
+            axis = cs.ref.x >= 0 ? AIRCTRL_AXIS_XPOS : AIRCTRL_AXIS_XNEG;
+        else if (cs.type == AIRCTRL_FLAP)
+            axis = AIRCTRL_AXIS_XNEG;
+        else
+            axis = AIRCTRL_AXIS_XPOS;
+    }
+    hingedOnX = axis != AIRCTRL_AXIS_YPOS && axis != AIRCTRL_AXIS_YNEG;
+    sign = axis == AIRCTRL_AXIS_YNEG || axis == AIRCTRL_AXIS_XNEG ? 1.0 : -1.0;
+}
+
+} // namespace
+
+bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, Vessel &out,
+                std::string &error)
+{
+    if (v.state.landed) {
+        error = v.name + " is landed: the yardstick flies vessels in the air";
+        return false;
+    }
+    for (const host::Attachment &a : v.attachments)
+        if (a.toParent && a.attached) {
+            error = v.name + " rides on a parent";
+            return false;
+        }
+    out.iface = v.iface;
+    out.emptyMass = v.emptyMass;
+    out.size = v.size;
+    out.pmi = v.pmi;
+    out.rotDrag = v.rotDrag;
+    out.crossSections = v.crossSections;
+    for (int i = 0; i < 4; i++)
+        out.cw[i] = v.cw[i];
+    double reach2 = 0;
+    for (int i = 0; i < 3; i++) {
+        out.touchdown[i] = v.touchdownPoints[i];
+        reach2 = std::max(reach2, dotp(out.touchdown[i], out.touchdown[i]));
+    }
+    out.touchdownReach = sqrt(reach2);
+    out.airfoils.clear();
+    for (const host::Airfoil &af : v.airfoils)
+        out.airfoils.push_back(
+            Airfoil{af.orientation == LIFT_HORIZONTAL, af.ref, af.coeffFunc, af.context, af.c, af.S});
+    out.animState.clear();
+    for (const host::Animation &a : v.animations)
+        out.animState.push_back(a.state);
+    out.surfaces.clear();
+    for (const host::ControlSurface &cs : v.controlSurfaces) {
+        Surface s;
+        s.ref = cs.ref;
+        s.area = cs.area;
+        s.dCl = cs.dCl;
+        surfaceSense(cs, s.hingedOnX, s.sign);
+        s.input = surfaceInput(cs.type);
+        s.anim = cs.anim < v.animations.size() ? (int)cs.anim : -1;
+        s.level = cs.level;
+        out.surfaces.push_back(s);
+    }
+    out.dragElements.clear();
+    for (const host::DragElement &de : v.dragElements)
+        if (de.drag) out.dragElements.push_back(DragElement{de.drag, de.factor, de.ref});
+    out.tankMass.clear();
+    for (const host::Propellant &p : v.propellants)
+        out.tankMass.push_back(p.mass);
+    out.tankDemand.assign(out.tankMass.size(), 0.0);
+    out.thrusters.clear();
+    for (const host::Thruster &th : v.thrusters) {
+        Thruster t;
+        t.pos = th.pos;
+        t.dir = th.dir;
+        t.dirLength = length(th.dir);
+        t.maxThrust = th.maxThrust;
+        t.isp0 = th.isp0;
+        t.ispRef = th.ispRef;
+        t.pRef = th.pRef;
+        t.tank = th.propellant ? v.propellantIndex(th.propellant) : -1;
+        t.efficiency = th.propellant && th.propellant->efficiency > 0 ? th.propellant->efficiency : 1.0;
+        t.level = th.level;
+        out.thrusters.push_back(t);
+    }
+    out.thrust.resize(out.thrusters.size());
+    const THGROUP_TYPE groups[3][2] = {{THGROUP_ATT_PITCHUP, THGROUP_ATT_PITCHDOWN},
+                                       {THGROUP_ATT_BANKRIGHT, THGROUP_ATT_BANKLEFT},
+                                       {THGROUP_ATT_YAWRIGHT, THGROUP_ATT_YAWLEFT}};
+    for (int axis = 0; axis < 3; axis++) {
+        out.axes[axis] = AxisGroups();
+        for (int side = 0; side < 2; side++) {
+            // The first group of the type counts, as the host looks them up.
+            for (const host::ThrusterGroup &g : v.thrusterGroups) {
+                if (g.type != groups[axis][side]) continue;
+                std::vector<int> &to = side == 0 ? out.axes[axis].positive : out.axes[axis].negative;
+                for (const host::Thruster *th : g.thrusters)
+                    to.push_back(v.thrusterIndex(th));
+                break;
+            }
+        }
+    }
+    const host::flight::PilotState *pilot = session.findPilot(v);
+    out.holdPitch = pilot && pilot->hold.pitchOn;
+    out.holdBank = pilot && pilot->hold.bankOn;
+    out.holdPitchTarget = pilot ? pilot->hold.pitch : 0;
+    out.holdBankTarget = pilot ? pilot->hold.bank : 0;
+    out.brakes = pilot ? pilot->brakes : 0;
+    out.pos = v.state.rpos;
+    out.vel = v.state.rvel;
+    out.omega = v.state.vrot;
+    out.R = v.state.rotation;
+    out.arot = v.state.arot;
+    out.longitude = v.state.longitude;
+    out.latitude = v.state.latitude;
+    out.heading = v.state.heading;
+    out.cameToRest = false;
+    return true;
+}
+
+void flyVessel(Vessel &v, double dt, double maxSubstep)
+{
+    // The air where the step starts serves the hold, the thrusters and the first evaluation.
+    Geographic g = geographic(v.pos);
+    Air air = airAt(g.radius - EARTH_RADIUS);
+    holdAttitude(v, g, air);
+    driveSurfaces(v);
+    double mass = v.emptyMass;
+    for (double m : v.tankMass)
+        mass += m;
+    if (!(mass > 0) || !std::isfinite(mass)) return;
+    int thrusts = 0;
+    fireThrusters(v, dt, air.pressure, thrusts);
+    const double size = v.size > 0 ? v.size : 1.0;
+    const double fallback = 0.4 * size * size;
+    VECTOR3 I;
+    for (int i = 0; i < 3; i++)
+        I.data[i] = mass * (v.pmi.data[i] > 0 && std::isfinite(v.pmi.data[i]) ? v.pmi.data[i] : fallback);
+
+    // Kick-drift-kick over equal parts of the step.
+    int parts = (int)ceil(dt / maxSubstep - 1e-9);
+    if (parts < 1) parts = 1;
+    const double h = dt / parts;
+    Body s{v.pos, v.vel, v.R, v.omega};
+    Acceleration a = accelerationAt(v, s, air, mass, I, thrusts);
+    for (int k = 0; k < parts; k++) {
+        s.vel += a.linear * (0.5 * h);
+        s.omega += a.angular * (0.5 * h);
+        s.pos += s.vel * h;
+        s.R = mul(s.R, rotationAbout(s.omega * h));
+        a = accelerationAt(v, s, airAt(length(s.pos - CENTRE) - EARTH_RADIUS), mass, I, thrusts);
+        s.vel += a.linear * (0.5 * h);
+        s.omega += a.angular * (0.5 * h);
+    }
+
+    v.pos = s.pos;
+    v.vel = s.vel;
+    v.omega = s.omega;
+    v.R = orthonormalised(s.R);
+    const MATRIX3 &R = v.R;
+    v.arot = _V(atan2(-R.m23, R.m33), asin(R.m13 > 1 ? 1 : (R.m13 < -1 ? -1 : R.m13)), atan2(-R.m12, R.m11));
+    g = geographic(s.pos);
+    v.longitude = g.longitude;
+    v.latitude = g.latitude;
+    // Heading of the nose over the local horizon (of the state before orthonormalising, as stored).
+    const VECTOR3 nose = mul(s.R, _V(0, 0, 1));
+    const double cl = cos(g.latitude), sl = sin(g.latitude), co = cos(g.longitude), so = sin(g.longitude);
+    const double e = dotp(nose, _V(co, -so, 0)), n = dotp(nose, _V(-sl * so, -sl * co, cl));
+    const double hdg = e == 0 && n == 0 ? 0 : atan2(e, n);
+    v.heading = hdg < 0 ? hdg + 2 * PI : hdg;
+    if (a.contacts == 3 && length(s.vel) < REST_SPEED && length(s.omega) < REST_TURN_RATE)
+        v.cameToRest = true;
+}
+
+} // namespace flat

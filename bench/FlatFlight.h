@@ -1,0 +1,104 @@
+// FlatFlight.h: the yardstick of the host's flying step: the same flight model written flat. Each
+// vessel's registered data (mass, inertia, airfoils with the module's coefficient functions,
+// control surfaces, drag elements, thrusters and tanks, touchdown points) is copied once into
+// plain arrays, and a step works on those alone: no lookups, no lists, no host records.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "OrbiterAPI.h"
+
+class VESSEL;
+
+class Vessel;
+
+namespace host
+{
+namespace flight
+{
+class FlightSession;
+}
+} // namespace host
+
+namespace flat
+{
+
+struct Airfoil {
+    bool horizontal;
+    VECTOR3 ref;
+    AirfoilCoeffFuncEx coefficients;
+    void *context;
+    double c, S;
+};
+
+enum Input { NO_INPUT = -1, PITCH, BANK, YAW };
+
+struct Surface {
+    VECTOR3 ref;
+    double area, dCl;
+    bool hingedOnX;
+    double sign;
+    int input; // which attitude input moves it, NO_INPUT for trim and flaps
+    int anim;  // index into the vessel's animation states, -1 for none
+    double level;
+};
+
+struct DragElement {
+    const double *drag; // the module's member, read every time
+    double factor;
+    VECTOR3 ref;
+};
+
+struct Thruster {
+    VECTOR3 pos, dir;
+    double dirLength;
+    double maxThrust, isp0, ispRef, pRef, efficiency;
+    int tank; // -1 for none
+    double level;
+};
+
+// The two opposite thruster groups of an attitude input, as thruster indices.
+struct AxisGroups {
+    std::vector<int> positive, negative;
+};
+
+struct ThrustForce {
+    VECTOR3 pos, force;
+};
+
+struct Vessel {
+    // Registered data, copied once
+    VESSEL *iface; // handed to the coefficient functions
+    double emptyMass, size;
+    VECTOR3 pmi, rotDrag, crossSections;
+    double cw[4];
+    VECTOR3 touchdown[3];
+    double touchdownReach; // the farthest touchdown point from the centre of gravity [m]
+    std::vector<Airfoil> airfoils;
+    std::vector<Surface> surfaces;
+    std::vector<DragElement> dragElements;
+    std::vector<Thruster> thrusters;
+    AxisGroups axes[3];
+    std::vector<double> tankMass, tankDemand;
+    std::vector<double> animState;
+    std::vector<ThrustForce> thrust; // as many as thrusters, so a step never grows it
+    // Pilot
+    bool holdPitch, holdBank;
+    double holdPitchTarget, holdBankTarget, brakes;
+    // State
+    VECTOR3 pos, vel, omega, arot;
+    MATRIX3 R;
+    double longitude, latitude, heading;
+    bool cameToRest = false; // the yardstick does not put vessels down: a step that would is refused
+};
+
+// Copies a flying vessel's registered data and state. False, with the reason, for a vessel the
+// yardstick cannot fly (landed, riding on a parent).
+bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, Vessel &out,
+                std::string &error);
+
+// One step of dt seconds, cut into parts no longer than maxSubstep.
+void flyVessel(Vessel &v, double dt, double maxSubstep);
+
+} // namespace flat
