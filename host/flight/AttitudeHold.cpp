@@ -4,9 +4,11 @@
 
 #include "OrbiterAPI.h"
 
+#include "Earth.h"
 #include "FlightSession.h"
 #include "PilotInputs.h"
 #include "Telemetry.h"
+#include "host/Vessel.h"
 
 namespace host
 {
@@ -34,10 +36,14 @@ double wrapAngle(double a)
 
 } // namespace
 
-void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold)
+void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double density)
 {
     if (!hold.pitchOn && !hold.bankOn) return;
-    FlightData d = flightData(v);
+    // Only the attitude part of the flight data: the rest (heading, angle of attack, fuel, ...)
+    // would cost more than the hold itself.
+    double lon, lat, alt;
+    globalToGeographic(v.state.rpos, lon, lat, alt);
+    AttitudeData d = attitudeData(v, lon, lat, density);
     double scale = d.dynamicPressure > REFERENCE_PRESSURE / MAX_GAIN_SCALE
                        ? REFERENCE_PRESSURE / d.dynamicPressure
                        : MAX_GAIN_SCALE;

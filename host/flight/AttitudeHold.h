@@ -12,7 +12,8 @@ namespace flight
 
 struct AttitudeHold;
 
-void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold);
+// density: of the air where the vessel is [kg/m^3], which the caller has at hand.
+void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double density);
 
 } // namespace flight
 } // namespace host

@@ -65,7 +65,14 @@ void globalToGeographic(const VECTOR3 &pos, double &lon, double &lat, double &al
 
 double headingOf(const VECTOR3 &pos, const VECTOR3 &direction)
 {
-    Horizon h = horizonAt(pos);
+    double lon, lat, alt;
+    globalToGeographic(pos, lon, lat, alt);
+    return headingAt(lon, lat, direction);
+}
+
+double headingAt(double lon, double lat, const VECTOR3 &direction)
+{
+    Horizon h = horizonAt(lon, lat);
     double e = dotp(direction, h.east), n = dotp(direction, h.north);
     if (e == 0 && n == 0) return 0;
     double hdg = atan2(e, n);

@@ -35,6 +35,8 @@ void globalToGeographic(const VECTOR3 &pos, double &longitude, double &latitude,
 
 // Heading [rad, 0 north, pi/2 east] of a direction given in the global frame, seen from pos.
 double headingOf(const VECTOR3 &pos, const VECTOR3 &direction);
+// The same seen from the point at the given longitude and latitude, for a caller that has them.
+double headingAt(double longitude, double latitude, const VECTOR3 &direction);
 
 } // namespace flight
 } // namespace host

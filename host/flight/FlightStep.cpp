@@ -35,11 +35,12 @@ struct StepContext {
     const std::vector<ThrustForce> *thrust;
 };
 
-Loads externalLoads(const StepContext &c, const BodyState &s)
+// air: at s.pos.
+Loads externalLoads(const StepContext &c, const BodyState &s, const AirState &air)
 {
     Loads l;
     l.force = gravityAt(s.pos) * c.mass;
-    addAirLoads(*c.v, s, airAt(altitudeOf(s.pos)), l);
+    addAirLoads(*c.v, s, air, l);
     for (const ThrustForce &t : *c.thrust)
         l.addBodyForce(s, t.force, t.pos);
     return l;
@@ -50,9 +51,9 @@ struct Acceleration {
     int contacts;
 };
 
-Acceleration accelerationAt(const StepContext &c, const BodyState &s)
+Acceleration accelerationAt(const StepContext &c, const BodyState &s, const AirState &air)
 {
-    Loads l = externalLoads(c, s);
+    Loads l = externalLoads(c, s, air);
     addGroundLoads(*c.v, s, c.mass, c.brakes, l);
     const VECTOR3 &I = c.inertia;
     VECTOR3 w = s.omega;
@@ -100,22 +101,22 @@ void store(::Vessel &v, const BodyState &s)
     v.setRotation(orthonormalised(s.R));
     double alt;
     globalToGeographic(s.pos, st.longitude, st.latitude, alt);
-    st.heading = headingOf(s.pos, mul(s.R, _V(0, 0, 1)));
+    st.heading = headingAt(st.longitude, st.latitude, mul(s.R, _V(0, 0, 1)));
 }
 
 // Kick-drift-kick: half a velocity step with the loads at the start, the full position step, half a
 // velocity step with the loads at the end. It keeps energy over long runs, is exact under constant
-// loads and stays stable on stiff springs while the step is short against their period.
-Acceleration integrate(const StepContext &c, BodyState &s, double dt, int parts)
+// loads and stays stable on stiff springs while the step is short against their period. air: at s.pos.
+Acceleration integrate(const StepContext &c, BodyState &s, const AirState &air, double dt, int parts)
 {
     double h = dt / parts;
-    Acceleration a = accelerationAt(c, s);
+    Acceleration a = accelerationAt(c, s, air);
     for (int k = 0; k < parts; k++) {
         s.vel += a.linear * (0.5 * h);
         s.omega += a.angular * (0.5 * h);
         s.pos += s.vel * h;
         s.R = mul(s.R, rotationAbout(s.omega * h));
-        a = accelerationAt(c, s);
+        a = accelerationAt(c, s, airAt(altitudeOf(s.pos)));
         s.vel += a.linear * (0.5 * h);
         s.omega += a.angular * (0.5 * h);
     }
@@ -135,16 +136,17 @@ bool ridesOnParent(const ::Vessel &v)
 void flyVessel(FlightSession &session, ::Vessel &v, double dt)
 {
     if (ridesOnParent(v)) return;
+    // The air where the step starts serves the hold, the thrusters and the first evaluation.
+    AirState air = airAt(altitudeOf(v.state.rpos));
     const PilotState *pilot = session.findPilot(v);
-    if (pilot) applyAttitudeHold(v, pilot->hold);
+    if (pilot) applyAttitudeHold(v, pilot->hold, air.density);
     driveControlSurfaces(v);
     if (!(dt > 0)) return;
     double mass = v.totalMass();
     if (!(mass > 0) || !std::isfinite(mass)) return; // nothing to move
 
     static std::vector<ThrustForce> thrust; // reused: the host steps on one thread
-    double pressure = airAt(altitudeOf(v.state.rpos)).pressure;
-    fireThrusters(v, dt, pressure, thrust);
+    fireThrusters(v, dt, air.pressure, thrust);
     StepContext c{&v, mass, inertiaOf(v, mass), pilot ? pilot->brakes : 0.0, &thrust};
 
     BodyState s = stateOf(v);
@@ -154,18 +156,20 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
         RestingPose pose = restingPose(v, v.state.longitude, v.state.latitude, v.state.heading);
         restOn(v, pose);
         s = stateOf(v);
-        if (groundHolds(pose, externalLoads(c, s).force, c.brakes)) return;
+        air = airAt(altitudeOf(s.pos));
+        if (groundHolds(pose, externalLoads(c, s, air).force, c.brakes)) return;
     }
 
     int parts = (int)ceil(dt / session.options().maxSubstep - 1e-9);
     if (parts < 1) parts = 1;
-    Acceleration end = integrate(c, s, dt, parts);
+    Acceleration end = integrate(c, s, air, dt, parts);
     store(v, s);
 
     if (end.contacts == 3 && length(s.vel) < REST_SPEED && length(s.omega) < REST_TURN_RATE) {
         RestingPose pose = restingPose(v, v.state.longitude, v.state.latitude, v.state.heading);
         BodyState still{pose.pos, _V(0, 0, 0), pose.R, _V(0, 0, 0)};
-        if (groundHolds(pose, externalLoads(c, still).force, c.brakes)) restOn(v, pose);
+        if (groundHolds(pose, externalLoads(c, still, airAt(altitudeOf(still.pos))).force, c.brakes))
+            restOn(v, pose);
     }
 }
 

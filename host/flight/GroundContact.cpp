@@ -38,10 +38,6 @@ VECTOR3 alongGround(const VECTOR3 &d, const VECTOR3 &n, const VECTOR3 &fallback)
 void addGroundLoads(const ::Vessel &v, const BodyState &s, double mass, double brakes, Loads &loads)
 {
     if (!(mass > 0)) return;
-    double load = mass * STANDARD_GRAVITY / 3; // one point's share of the weight
-    double stiffness = load / STATIC_SINK;
-    double damping = 2 * CONTACT_DAMPING * sqrt(stiffness * mass / 3);
-    double mu = ROLLING_FRICTION + BRAKING_FRICTION * (brakes > 0 ? (brakes < 1 ? brakes : 1) : 0);
     VECTOR3 centre = earthCentre();
     // High above the ground no point can touch it: the points lie within `reach` of the centre of
     // gravity. The metre of margin keeps rounding from ever skipping a point that touches.
@@ -49,6 +45,10 @@ void addGroundLoads(const ::Vessel &v, const BodyState &s, double mass, double b
     for (const VECTOR3 &tp : v.touchdownPoints)
         reach2 = std::max(reach2, dotp(tp, tp));
     if (length(s.pos - centre) - sqrt(reach2) > EARTH_RADIUS + 1.0) return;
+    double load = mass * STANDARD_GRAVITY / 3; // one point's share of the weight
+    double stiffness = load / STATIC_SINK;
+    double damping = 2 * CONTACT_DAMPING * sqrt(stiffness * mass / 3);
+    double mu = ROLLING_FRICTION + BRAKING_FRICTION * (brakes > 0 ? (brakes < 1 ? brakes : 1) : 0);
     VECTOR3 forward = mul(s.R, _V(0, 0, 1)), right = mul(s.R, _V(1, 0, 0));
     for (const VECTOR3 &tp : v.touchdownPoints) {
         VECTOR3 p = s.pos + mul(s.R, tp);

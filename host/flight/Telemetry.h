@@ -31,6 +31,16 @@ struct FlightData {
 
 HOSTAPI FlightData flightData(const ::Vessel &v);
 
+// The part of the flight data the attitude hold works from, without the rest: pitch and bank
+// against the local horizon at the given longitude and latitude, their rates, and the dynamic
+// pressure in air of the given density.
+struct AttitudeData {
+    double pitch, bank;         // [rad]
+    double pitchRate, bankRate; // [rad/s]
+    double dynamicPressure;     // [Pa]
+};
+AttitudeData attitudeData(const ::Vessel &v, double longitude, double latitude, double density);
+
 } // namespace flight
 } // namespace host
 
