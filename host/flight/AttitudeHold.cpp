@@ -36,7 +36,7 @@ double wrapAngle(double a)
 
 } // namespace
 
-void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double density)
+void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double density, const AttitudeGroups &groups)
 {
     if (!hold.pitchOn && !hold.bankOn) return;
     // Only the attitude part of the flight data: the rest (heading, angle of attack, fuel, ...)
@@ -48,10 +48,10 @@ void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double density)
                        ? REFERENCE_PRESSURE / d.dynamicPressure
                        : MAX_GAIN_SCALE;
     if (hold.pitchOn)
-        setAttitude(v, AXIS_PITCH,
+        setAttitude(groups, AXIS_PITCH,
                     scale * (PITCH_GAIN * (hold.pitch - d.pitch) - PITCH_RATE_GAIN * d.pitchRate));
     if (hold.bankOn)
-        setAttitude(v, AXIS_BANK,
+        setAttitude(groups, AXIS_BANK,
                     scale * (BANK_GAIN * wrapAngle(hold.bank - d.bank) - BANK_RATE_GAIN * d.bankRate));
 }
 

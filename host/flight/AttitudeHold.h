@@ -11,9 +11,11 @@ namespace flight
 {
 
 struct AttitudeHold;
+struct AttitudeGroups;
 
-// density: of the air where the vessel is [kg/m^3], which the caller has at hand.
-void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double density);
+// density: of the air where the vessel is [kg/m^3], which the caller has at hand; groups: the
+// vessel's attitude groups.
+void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double density, const AttitudeGroups &groups);
 
 } // namespace flight
 } // namespace host

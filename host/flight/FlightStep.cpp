@@ -139,8 +139,9 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
     // The air where the step starts serves the hold, the thrusters and the first evaluation.
     AirState air = airAt(altitudeOf(v.state.rpos));
     const PilotState *pilot = session.findPilot(v);
-    if (pilot) applyAttitudeHold(v, pilot->hold, air.density);
-    driveControlSurfaces(v);
+    const AttitudeGroups groups = attitudeGroups(v);
+    if (pilot) applyAttitudeHold(v, pilot->hold, air.density, groups);
+    driveControlSurfaces(v, groups);
     if (!(dt > 0)) return;
     double mass = v.totalMass();
     if (!(mass > 0) || !std::isfinite(mass)) return; // nothing to move

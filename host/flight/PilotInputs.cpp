@@ -56,6 +56,48 @@ double attitudeInput(::Vessel &v, AttitudeAxis axis)
     return clamp(v.groupLevel(g.positive) - v.groupLevel(g.negative), -1, 1);
 }
 
+AttitudeGroups attitudeGroups(::Vessel &v)
+{
+    AttitudeGroups found = {{nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
+    // The first group of a type counts, as Vessel::group finds it.
+    for (host::ThrusterGroup &g : v.thrusterGroups)
+        for (int axis = 0; axis < 3; axis++) {
+            if (g.type == AXIS_GROUPS[axis].positive && !found.positive[axis]) found.positive[axis] = &g;
+            if (g.type == AXIS_GROUPS[axis].negative && !found.negative[axis]) found.negative[axis] = &g;
+        }
+    return found;
+}
+
+namespace
+{
+
+// Vessel::setGroupLevel and Vessel::groupLevel on a group found already.
+void setLevel(host::ThrusterGroup *g, double level)
+{
+    if (!g) return;
+    for (host::Thruster *th : g->thrusters)
+        th->level = level;
+}
+
+double levelOf(const host::ThrusterGroup *g)
+{
+    return (g && !g->thrusters.empty()) ? g->thrusters.front()->level : 0.0;
+}
+
+double attitudeInput(const AttitudeGroups &groups, AttitudeAxis axis)
+{
+    return clamp(levelOf(groups.positive[axis]) - levelOf(groups.negative[axis]), -1, 1);
+}
+
+} // namespace
+
+void setAttitude(const AttitudeGroups &groups, AttitudeAxis axis, double level)
+{
+    level = clamp(level, -1, 1);
+    setLevel(groups.positive[axis], level > 0 ? level : 0);
+    setLevel(groups.negative[axis], level < 0 ? -level : 0);
+}
+
 bool setTrim(::Vessel &v, double level)
 {
     bool any = false;
@@ -72,11 +114,11 @@ void setBrakes(FlightSession &session, ::Vessel &v, double level)
     session.pilot(v).brakes = clamp(level, 0, 1);
 }
 
-void driveControlSurfaces(::Vessel &v)
+void driveControlSurfaces(::Vessel &v, const AttitudeGroups &groups)
 {
     if (v.controlSurfaces.empty()) return;
-    double pitch = attitudeInput(v, AXIS_PITCH), bank = attitudeInput(v, AXIS_BANK),
-           yaw = attitudeInput(v, AXIS_YAW);
+    double pitch = attitudeInput(groups, AXIS_PITCH), bank = attitudeInput(groups, AXIS_BANK),
+           yaw = attitudeInput(groups, AXIS_YAW);
     for (host::ControlSurface &cs : v.controlSurfaces) {
         switch (cs.type) {
         case AIRCTRL_ELEVATOR:

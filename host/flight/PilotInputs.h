@@ -13,6 +13,8 @@ class Vessel;
 
 namespace host
 {
+struct ThrusterGroup;
+
 namespace flight
 {
 
@@ -32,8 +34,17 @@ HOSTAPI bool setTrim(::Vessel &v, double level);
 // 0 to 1 on the wheels of the touchdown points.
 HOSTAPI void setBrakes(FlightSession &session, ::Vessel &v, double level);
 
+// The thruster groups of the attitude inputs (null where the vessel has none), found in one pass
+// over the vessel's groups, for a step that sets and reads them several times.
+struct AttitudeGroups {
+    host::ThrusterGroup *positive[3], *negative[3]; // by AttitudeAxis
+};
+AttitudeGroups attitudeGroups(::Vessel &v);
+// setAttitude on groups found already.
+void setAttitude(const AttitudeGroups &groups, AttitudeAxis axis, double level);
+
 // Moves the elevator, aileron and rudder surfaces (and their animations) with the attitude inputs.
-void driveControlSurfaces(::Vessel &v);
+void driveControlSurfaces(::Vessel &v, const AttitudeGroups &groups);
 
 } // namespace flight
 } // namespace host

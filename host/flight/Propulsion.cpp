@@ -41,23 +41,29 @@ static int tankOf(const ::Vessel &v, const host::Propellant *p)
 void fireThrusters(::Vessel &v, double dt, double pressure, std::vector<ThrustForce> &out)
 {
     out.clear();
-    // What each tank is asked for in this step, so that a short tank is shared fairly.
-    static std::vector<double> demand; // kept between calls: the host steps on one thread
+    // What each tank is asked for in this step, so that a short tank is shared fairly; and the
+    // thrusters that burn, since most burn nothing in a step (the attitude ones, say) and are passed
+    // over once. Both kept between calls: the host steps on one thread.
+    static std::vector<double> demand;
+    struct Burning {
+        const host::Thruster *thruster;
+        int tank;
+    };
+    static std::vector<Burning> burning;
     demand.assign(v.propellants.size(), 0.0);
-    // Most thrusters burn nothing in a step (the attitude ones, say): they are passed over first.
-    for (const host::Thruster &th : v.thrusters) {
-        double flow = massFlowOf(th);
-        if (!(flow > 0)) continue;
-        int t = tankOf(v, th.propellant);
-        if (t >= 0) demand[t] += flow * dt;
-    }
+    burning.clear();
     for (const host::Thruster &th : v.thrusters) {
         double flow = massFlowOf(th);
         if (!(flow > 0)) continue;
         int t = tankOf(v, th.propellant);
         if (t < 0) continue;
-        double mass = v.propellants[t].mass;
-        double share = demand[t] > mass ? (mass > 0 ? mass / demand[t] : 0.0) : 1.0;
+        demand[t] += flow * dt;
+        burning.push_back(Burning{&th, t});
+    }
+    for (const Burning &b : burning) {
+        const host::Thruster &th = *b.thruster;
+        double mass = v.propellants[b.tank].mass;
+        double share = demand[b.tank] > mass ? (mass > 0 ? mass / demand[b.tank] : 0.0) : 1.0;
         double f = thrustAt(th, pressure) * share;
         double n = length(th.dir);
         if (!(f > 0) || !(n > 0)) continue;
