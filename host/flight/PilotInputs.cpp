@@ -59,12 +59,19 @@ double attitudeInput(::Vessel &v, AttitudeAxis axis)
 AttitudeGroups attitudeGroups(::Vessel &v)
 {
     AttitudeGroups found = {{nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
+    // Where each rotation group goes, by its type from THGROUP_ATT_PITCHUP on.
+    host::ThrusterGroup **slot[] = {&found.positive[AXIS_PITCH], &found.negative[AXIS_PITCH],
+                                    &found.negative[AXIS_YAW],   &found.positive[AXIS_YAW],
+                                    &found.negative[AXIS_BANK],  &found.positive[AXIS_BANK]};
+    const unsigned slots = sizeof(slot) / sizeof(slot[0]);
+    unsigned left = slots;
     // The first group of a type counts, as Vessel::group finds it.
-    for (host::ThrusterGroup &g : v.thrusterGroups)
-        for (int axis = 0; axis < 3; axis++) {
-            if (g.type == AXIS_GROUPS[axis].positive && !found.positive[axis]) found.positive[axis] = &g;
-            if (g.type == AXIS_GROUPS[axis].negative && !found.negative[axis]) found.negative[axis] = &g;
-        }
+    for (host::ThrusterGroup &g : v.thrusterGroups) {
+        const unsigned k = (unsigned)g.type - (unsigned)THGROUP_ATT_PITCHUP;
+        if (k >= slots || *slot[k]) continue;
+        *slot[k] = &g;
+        if (--left == 0) break;
+    }
     return found;
 }
 
