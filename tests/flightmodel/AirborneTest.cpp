@@ -130,6 +130,26 @@ TEST_F(Airborne, AttitudeInputsDeflectTheSurfacesAndTurnTheAircraftTheRightWay)
     }
 }
 
+// A module may make a second group of a type: the pilot's inputs set the first one, and the step
+// moves the surfaces with that one too.
+TEST_F(Airborne, SurfacesFollowTheFirstGroupOfEachType)
+{
+    ::Vessel &v = levelFlight(3000, 150, 0);
+    for (THGROUP_TYPE t : {THGROUP_ATT_PITCHUP, THGROUP_ATT_PITCHDOWN, THGROUP_ATT_YAWLEFT,
+                           THGROUP_ATT_YAWRIGHT, THGROUP_ATT_BANKLEFT, THGROUP_ATT_BANKRIGHT})
+        v.thrusterGroups.push_back(host::ThrusterGroup{t, {}});
+    for (const InputCase &c : INPUT_CASES) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(host::flight::setAttitude(v, c.axis, c.level));
+        sim.step(STEP);
+        for (const host::ControlSurface &cs : v.controlSurfaces)
+            if (cs.type == c.surface) {
+                EXPECT_EQ(cs.level, c.level);
+            }
+        host::flight::setAttitude(v, c.axis, 0);
+    }
+}
+
 TEST_F(Airborne, TrimMovesTheTrimSurfaceAndPitchesUp)
 {
     ::Vessel &v = levelFlight(3000, 150, 4 * RAD);
