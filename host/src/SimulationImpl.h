@@ -3,6 +3,7 @@
 #define HOST_SIMULATIONIMPL_H
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,6 +61,7 @@ struct Simulation::Impl {
     HandleSet liveHandles;                          // the same, for handle checks in constant time
     ::Vessel *focus = nullptr;
     std::vector<std::unique_ptr<Module>> modules;
+    std::map<std::string, RegisteredCounts> registrationsByClass; // of the last vessel of each class made
     std::vector<HINSTANCE> initLibCalls;
     int date2IntCalls = 0;
     std::vector<PluginStepRoutine> pluginPostSteps;

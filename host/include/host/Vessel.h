@@ -142,6 +142,15 @@ struct VesselState {
     double altitude = 0;                             // landed: height of the centre of gravity [m]
 };
 
+// How many elements of each kind a vessel had registered when its start-up was over. A vessel of
+// the same class made later is told to expect as many, so that a fleet of one class takes no spare
+// room in its lists.
+struct RegisteredCounts {
+    std::size_t airfoils = 0, controlSurfaces = 0, dragElements = 0, beacons = 0, meshes = 0, propellants = 0,
+                thrusters = 0, thrusterGroups = 0, exhausts = 0, exhaustStreams = 0, animations = 0,
+                animationComponents = 0, attachments = 0, docks = 0;
+};
+
 } // namespace host
 
 // The simulator's record of one vessel.
@@ -213,6 +222,10 @@ public:
 
     // Lines of the vessel's scenario block the default parser did not know
     std::vector<std::string> ignoredLines;
+
+    host::RegisteredCounts registeredCounts() const;
+    // Sizes the lists for what the vessel is likely to register, before it registers anything.
+    void expectRegistrations(const host::RegisteredCounts &counts);
 
     // Lookups that tests and the host use
     host::ThrusterGroup *group(THGROUP_TYPE type);
