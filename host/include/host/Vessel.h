@@ -14,6 +14,7 @@
 #include "OrbiterAPI.h"
 #include "host/CallLog.h"
 #include "host/HostApi.h"
+#include "host/ShortList.h"
 #include "host/StableList.h"
 
 class VESSEL;
@@ -73,7 +74,7 @@ struct Thruster {
 
 struct ThrusterGroup {
     THGROUP_TYPE type;
-    std::vector<Thruster *> thrusters; // a copy of the module's array
+    ShortList<Thruster *, 2> thrusters; // a copy of the module's array
 };
 
 struct Exhaust {
@@ -100,7 +101,7 @@ struct AnimationComponent {
 struct Animation {
     double initialState;
     double state;
-    std::vector<AnimationComponent *> components;
+    ShortList<AnimationComponent *, 2> components;
 };
 
 struct Attachment {
