@@ -119,9 +119,15 @@ std::string Simulation::meshName(MESHHANDLE mesh) const
 {
     return meshNameOf(mesh);
 }
-const std::vector<std::string> &Simulation::lifecycleTrace() const
+std::vector<std::string> Simulation::lifecycleTrace() const
 {
-    return impl_->lifecycle;
+    std::vector<std::string> entries;
+    const std::string &text = impl_->lifecycle;
+    for (std::size_t begin = 0, end; begin < text.size(); begin = end + 1) {
+        end = text.find('\n', begin);
+        entries.push_back(text.substr(begin, end - begin));
+    }
+    return entries;
 }
 const std::vector<SimEvent> &Simulation::events() const
 {

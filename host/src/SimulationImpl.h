@@ -82,8 +82,13 @@ struct Simulation::Impl {
     Body earth{"Earth"};
 
     std::vector<SimEvent> events;
-    std::vector<std::string> lifecycle;
-    void trace(const ::Vessel *v, const char *call) { lifecycle.push_back(v->name + " " + call); }
+    // The lifecycle trace as one text, an entry per line: vessel names hold no line break, and a
+    // text takes less room per entry than a string each.
+    std::string lifecycle;
+    void trace(const ::Vessel *v, const char *call)
+    {
+        lifecycle.append(v->name).append(" ").append(call).append("\n");
+    }
     Scenario scenario; // the descriptive parts of the scenario last loaded, for saving
     std::vector<std::string> messages;
     std::vector<PendingDock> pendingDocks; // DOCKED lines whose mate was not there yet

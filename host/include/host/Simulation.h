@@ -156,7 +156,7 @@ public:
 
     // The start-up and shut-down calls the host made into modules, in order: "<vessel> <call>"
     // with the calls ovcInit, clbkSetClassCaps, clbkLoadStateEx, clbkPostCreation, ovcExit.
-    const std::vector<std::string> &lifecycleTrace() const;
+    std::vector<std::string> lifecycleTrace() const;
 
     const std::vector<SimEvent> &events() const;
     void clearEvents();
