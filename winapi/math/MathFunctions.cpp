@@ -1,0 +1,287 @@
+// MathFunctions.cpp: the functions, each through a table of exact steps and a short series, with
+// the leading terms carried to twice a double's precision, so that the answer is rounded once,
+// almost always to the double nearest the true value.
+#include "MathFunctions.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include <emmintrin.h>
+
+#include "MathTables.h"
+
+namespace winmath
+{
+
+namespace
+{
+
+// Inlined whatever the compiler's estimate: a 32-bit build passes and returns the double pairs in
+// memory, and reading them back as they were just written stalls far longer than the sums take.
+#define INLINE inline __attribute__((always_inline))
+
+double magnitude(double x)
+{
+    return x < 0 ? -x : x;
+}
+
+// The integer nearest x, |x| < 2^51, by SSE2 arithmetic alone: a 32-bit build converts to a 64-bit
+// integer through the x87 unit, switching its rounding mode, which costs more than the whole function.
+double nearestInteger(double x)
+{
+    constexpr double SHIFT = 0x1.8p52;
+    return (x + SHIFT) - SHIFT;
+}
+
+// atan(n/d) for 0 <= n <= d, d > 0: the nearest step i/64, then the series of the rest's angle.
+INLINE DoubleDouble atanRatio(DoubleDouble n, DoubleDouble d)
+{
+    DoubleDouble t = divide(n, d);
+    int i = (int)(t.hi * 64 + 0.5);
+    DoubleDouble u = t;
+    if (i > 0) {
+        // tan(a - b) = (t - c) / (1 + t c) with c = i/64; t - c is exact, being so close.
+        double c = i / 64.0;
+        DoubleDouble num = twoSum(t.hi - c, t.lo);
+        DoubleDouble tc = twoProduct(t.hi, c);
+        DoubleDouble den = quickTwoSum(1.0, tc.hi);
+        den.lo += tc.lo + t.lo * c;
+        u = divide(num, den);
+    }
+    // atan(u) - u for |u| <= 1/128; the next term is below 2^-70 of u.
+    double u2 = u.hi * u.hi;
+    double tail = u.hi * u2 * (-1.0 / 3 + u2 * (1.0 / 5 + u2 * (-1.0 / 7 + u2 * (1.0 / 9))));
+    const DoubleDouble &a = ATAN_STEPS[i];
+    DoubleDouble s = twoSum(a.hi, u.hi);
+    return quickTwoSum(s.hi, s.lo + a.lo + u.lo + tail);
+}
+
+// The angle of (x, y) from its magnitudes, in [0, pi]: y positive, x of either sign.
+INLINE DoubleDouble angleOf(DoubleDouble ax, DoubleDouble ay, bool xNegative)
+{
+    DoubleDouble r;
+    if (ay.hi <= ax.hi) {
+        r = atanRatio(ay, ax);
+        if (!xNegative) return r;
+        DoubleDouble s = twoSum(PI.hi, -r.hi);
+        return quickTwoSum(s.hi, s.lo + PI.lo - r.lo);
+    }
+    r = atanRatio(ax, ay);
+    double sign = xNegative ? 1.0 : -1.0;
+    DoubleDouble s = twoSum(HALF_PI.hi, sign * r.hi);
+    return quickTwoSum(s.hi, s.lo + HALF_PI.lo + sign * r.lo);
+}
+
+// In range for the products of the double-double arithmetic: far from overflow, and far enough
+// from underflow that the ratios stay normal.
+bool moderate(double a)
+{
+    return a > 0x1p-500 && a < 0x1p500;
+}
+
+struct SinCos {
+    double s, c;
+};
+
+// sin and cos of r, |r| <= pi/4 (and a little), from the nearest step j/64.
+INLINE SinCos sinCosReduced(DoubleDouble r)
+{
+    bool negative = r.hi < 0;
+    if (negative) r = DoubleDouble{-r.hi, -r.lo};
+    int j = (int)(r.hi * 64 + 0.5);
+    double c = j / 64.0;
+    double d = r.hi - c; // exact: r.hi and c are within a factor of two, or c is zero
+    double dl = r.lo;
+    // sin(d) - d and cos(d) - 1 for |d| <= 1/128; the next terms are below 2^-70.
+    double d2 = d * d;
+    double sinTail = d * d2 * (-1.0 / 6 + d2 * (1.0 / 120 + d2 * (-1.0 / 5040 + d2 * (1.0 / 362880))));
+    double cosTail = d2 * (-0.5 + d2 * (1.0 / 24 + d2 * (-1.0 / 720 + d2 * (1.0 / 40320)))) - d * dl;
+    SinCos out;
+    if (j == 0) {
+        out.s = d + (dl + sinTail);
+        DoubleDouble one = quickTwoSum(1.0, cosTail);
+        out.c = one.hi + one.lo;
+    } else {
+        // sin(c + d) = S + C d + S (cos d - 1) + C (sin d - d); cos(c + d) = C - S d + ...
+        const DoubleDouble &S = SIN_STEPS[j], &C = COS_STEPS[j];
+        DoubleDouble p = twoProduct(C.hi, d);
+        DoubleDouble h = twoSum(S.hi, p.hi);
+        out.s = h.hi + (h.lo + p.lo + S.lo + C.lo * d + C.hi * dl + S.hi * cosTail + C.hi * sinTail);
+        p = twoProduct(S.hi, d);
+        h = twoSum(C.hi, -p.hi);
+        out.c = h.hi + (h.lo - p.lo + C.lo - S.lo * d - S.hi * dl + C.hi * cosTail - S.hi * sinTail);
+    }
+    if (negative) out.s = -out.s;
+    return out;
+}
+
+// 2^k as a double, for k in the normal range. The bits are put together in an SSE register: a
+// 32-bit build would otherwise write them as two halves and read them back as one double, which the
+// processor cannot forward from its store buffer.
+INLINE double powerOfTwo(int k)
+{
+    __m128i bits = _mm_slli_epi64(_mm_cvtsi32_si128(k + 1023), 52);
+    return _mm_cvtsd_f64(_mm_castsi128_pd(bits));
+}
+
+// e^z for |z.hi| <= 700: z = k ln2/64 + r, e^z = 2^(k/64) e^r.
+INLINE double expOf(DoubleDouble z)
+{
+    double kd = nearestInteger(z.hi * SIXTY_FOUR_OVER_LN2);
+    int k = (int)kd;
+    DoubleDouble r = quickTwoSum(z.hi - kd * LN2_64TH.hi, z.lo - kd * LN2_64TH.lo);
+    // e^r - 1 - r.hi for |r| <= ln2/128; the next term is below 2^-74.
+    double x = r.hi;
+    double tail =
+        r.lo + x * r.lo +
+        x * x * (0.5 + x * (1.0 / 6 + x * (1.0 / 24 + x * (1.0 / 120 + x * (1.0 / 720 + x * (1.0 / 5040))))));
+    const DoubleDouble &T = EXP2_STEPS[k & 63];
+    DoubleDouble p = twoProduct(T.hi, x);
+    DoubleDouble h = twoSum(T.hi, p.hi);
+    double v = h.hi + (h.lo + p.lo + T.hi * tail + T.lo + T.lo * x);
+    return v * powerOfTwo(k >> 6); // exact: the result stays normal
+}
+
+// 128/j for the steps of logOf, rounded: divide() needs only an approximation.
+struct InverseSteps {
+    double of[LOG_LAST - LOG_FIRST + 1];
+    constexpr InverseSteps() : of()
+    {
+        for (int j = LOG_FIRST; j <= LOG_LAST; j++)
+            of[j - LOG_FIRST] = 128.0 / j;
+    }
+};
+constexpr InverseSteps INVERSE_STEPS;
+
+// log x for a positive normal x: x = 2^e m with m in [sqrt(1/2), sqrt(2)), m near the step j/128.
+INLINE DoubleDouble logOf(double x)
+{
+    __m128d v = _mm_set_sd(x);
+    int e = _mm_cvtsi128_si32(_mm_srli_epi64(_mm_castpd_si128(v), 52)) - 1023; // x is positive
+    __m128d mantissa = _mm_and_pd(v, _mm_castsi128_pd(_mm_set1_epi64x(0x000fffffffffffffll)));
+    double m = _mm_cvtsd_f64(_mm_or_pd(mantissa, _mm_set_sd(1.0))); // in [1, 2)
+    if (m > 1.4142135623730951) {
+        m *= 0.5;
+        e++;
+    }
+    int j = (int)(m * 128 + 0.5);
+    double c = j / 128.0;
+    DoubleDouble r = divide(DoubleDouble{m - c, 0.0}, DoubleDouble{c, 0.0},
+                            INVERSE_STEPS.of[j - LOG_FIRST]); // m - c is exact
+    // log(1 + r) = r - r^2/2 + r^3/3 - ..., |r| <= 2^-7.5; the square's leading part exactly.
+    DoubleDouble half = twoProduct(r.hi, r.hi);
+    half.hi *= 0.5;
+    half.lo *= 0.5;
+    double y = r.hi;
+    double tail =
+        y * y * y *
+        (1.0 / 3 +
+         y * (-1.0 / 4 + y * (1.0 / 5 + y * (-1.0 / 6 + y * (1.0 / 7 + y * (-1.0 / 8 + y * (1.0 / 9)))))));
+    DoubleDouble lp = twoSum(r.hi, -half.hi);
+    lp.lo += r.lo - half.lo - r.hi * r.lo + tail;
+    const DoubleDouble &L = LOG_STEPS[j - LOG_FIRST];
+    DoubleDouble s = twoSum(e * LN2.hi, L.hi); // e ln2.hi is exact
+    DoubleDouble t = twoSum(s.hi, lp.hi);
+    return quickTwoSum(t.hi, t.lo + s.lo + lp.lo + L.lo + e * LN2.lo);
+}
+
+bool isInteger(double y)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &y, sizeof bits);
+    int e = (int)((bits >> 52) & 0x7ff) - 1023;
+    if (e >= 52) return true;
+    if (e < 0) return y == 0;
+    return (bits & (0x000fffffffffffffull >> e)) == 0;
+}
+
+} // namespace
+
+bool sinCos(double x, double &s, double &c)
+{
+    double a = magnitude(x);
+    if (!(a < 0x1p19)) return false; // huge or not a number
+    if (a < 0x1p-27) {
+        // sin x = x (1 - x^2/6 ...) and cos x = 1 - x^2/2 round to x and 1.
+        s = x;
+        c = 1.0;
+        return true;
+    }
+    DoubleDouble r{x, 0.0};
+    int quadrant = 0;
+    if (a > 0.785) {
+        // x - k pi/2 with pi/2 in four parts: the first three times k exactly, the subtractions
+        // of the first two exact as well, being of numbers so close.
+        double kd = nearestInteger(x * TWO_OVER_PI);
+        quadrant = (int)kd & 3;
+        double t = x - kd * HALF_PI_PARTS[0];
+        r = twoSum(t, -kd * HALF_PI_PARTS[1]);
+        r = twoSum(r.hi, r.lo - kd * HALF_PI_PARTS[2] - kd * HALF_PI_PARTS[3]);
+    }
+    SinCos v = sinCosReduced(r);
+    switch (quadrant) {
+    case 0:
+        s = v.s, c = v.c;
+        break;
+    case 1:
+        s = v.c, c = -v.s;
+        break;
+    case 2:
+        s = -v.s, c = -v.c;
+        break;
+    default:
+        s = -v.c, c = v.s;
+        break;
+    }
+    return true;
+}
+
+bool atan2(double y, double x, double &result)
+{
+    double ax = magnitude(x), ay = magnitude(y);
+    if (!moderate(ax) || !moderate(ay)) return false;
+    DoubleDouble a = angleOf(DoubleDouble{ax, 0.0}, DoubleDouble{ay, 0.0}, x < 0);
+    result = y < 0 ? -(a.hi + a.lo) : a.hi + a.lo;
+    return true;
+}
+
+bool asin(double x, double &result)
+{
+    double a = magnitude(x);
+    if (!(a < 1)) return false; // the ends, outside them or not a number
+    if (a < 0x1p-27) {
+        result = x; // asin x = x (1 + x^2/6 ...) rounds to x
+        return true;
+    }
+    // asin a = atan2(a, sqrt(1 - a^2)), the root to twice a double's precision.
+    DoubleDouble sq = twoProduct(a, a);
+    DoubleDouble d = twoSum(1.0, -sq.hi);
+    d = quickTwoSum(d.hi, d.lo - sq.lo);
+    double root = __builtin_sqrt(d.hi);
+    DoubleDouble rr = twoProduct(root, root);
+    DoubleDouble c = quickTwoSum(root, ((d.hi - rr.hi) - rr.lo + d.lo) / (2 * root));
+    DoubleDouble v = angleOf(c, DoubleDouble{a, 0.0}, false);
+    result = x < 0 ? -(v.hi + v.lo) : v.hi + v.lo;
+    return true;
+}
+
+bool exp(double x, double &result)
+{
+    if (!(magnitude(x) <= 700) || magnitude(x) < 0x1p-54) return false;
+    result = expOf(DoubleDouble{x, 0.0});
+    return true;
+}
+
+bool pow(double x, double y, double &result)
+{
+    // Integer powers are left to the library: their exact halfway cases want exact arithmetic.
+    if (!(x > 0x1p-1000 && x < 0x1p1000) || !(magnitude(y) < 0x1p40) || isInteger(y)) return false;
+    DoubleDouble l = logOf(x);
+    DoubleDouble p = twoProduct(y, l.hi);
+    DoubleDouble z = quickTwoSum(p.hi, p.lo + y * l.lo);
+    if (!(magnitude(z.hi) <= 700)) return false;
+    result = expOf(z);
+    return true;
+}
+
+} // namespace winmath
