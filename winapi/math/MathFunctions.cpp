@@ -38,17 +38,19 @@ INLINE DoubleDouble atanRatio(DoubleDouble n, DoubleDouble d)
 {
     DoubleDouble t = divide(n, d);
     int i = (int)(t.hi * 64 + 0.5);
-    DoubleDouble u = t;
-    if (i > 0) {
-        // tan(a - b) = (t - c) / (1 + t c) with c = i/64; t - c is exact, being so close.
-        double c = i / 64.0;
-        DoubleDouble num = twoSum(t.hi - c, t.lo);
-        DoubleDouble tc = twoProduct(t.hi, c);
-        DoubleDouble den = quickTwoSum(1.0, tc.hi);
-        den.lo += tc.lo + t.lo * c;
-        u = divide(num, den);
+    if (i == 0) {
+        // atan(t) - t for t < 1/128; the next term is below 2^-70 of t.
+        double t2 = t.hi * t.hi;
+        return DoubleDouble{t.hi, t.lo + t.hi * t2 *
+                                             (-1.0 / 3 + t2 * (1.0 / 5 + t2 * (-1.0 / 7 + t2 * (1.0 / 9))))};
     }
-    // atan(u) - u for |u| <= 1/128; the next term is below 2^-70 of u.
+    // tan(a - b) = (t - c) / (1 + t c) with c = i/64; t - c is exact, being so close.
+    double c = i / 64.0;
+    DoubleDouble num = twoSum(t.hi - c, t.lo);
+    DoubleDouble tc = twoProduct(t.hi, c);
+    DoubleDouble den = quickTwoSum(1.0, tc.hi);
+    den.lo += tc.lo + t.lo * c;
+    DoubleDouble u = divide(num, den);
     double u2 = u.hi * u.hi;
     double tail = u.hi * u2 * (-1.0 / 3 + u2 * (1.0 / 5 + u2 * (-1.0 / 7 + u2 * (1.0 / 9))));
     const DoubleDouble &a = ATAN_STEPS[i];
@@ -132,9 +134,11 @@ INLINE double expOf(DoubleDouble z)
     DoubleDouble r = quickTwoSum(z.hi - kd * LN2_64TH.hi, z.lo - kd * LN2_64TH.lo);
     // e^r - 1 - r.hi for |r| <= ln2/128; the next term is below 2^-74.
     double x = r.hi;
-    double tail =
-        r.lo + x * r.lo +
-        x * x * (0.5 + x * (1.0 / 6 + x * (1.0 / 24 + x * (1.0 / 120 + x * (1.0 / 720 + x * (1.0 / 5040))))));
+    // The series in pairs of terms, so that the powers are found side by side, not one after another.
+    double x2 = x * x, x4 = x2 * x2;
+    double tail = r.lo + x * r.lo +
+                  x2 * ((0.5 + x * (1.0 / 6)) + x2 * (1.0 / 24 + x * (1.0 / 120)) +
+                        x4 * (1.0 / 720 + x * (1.0 / 5040)));
     const DoubleDouble &T = EXP2_STEPS[k & 63];
     DoubleDouble p = twoProduct(T.hi, x);
     DoubleDouble h = twoSum(T.hi, p.hi);
@@ -173,10 +177,10 @@ INLINE DoubleDouble logOf(double x)
     half.hi *= 0.5;
     half.lo *= 0.5;
     double y = r.hi;
-    double tail =
-        y * y * y *
-        (1.0 / 3 +
-         y * (-1.0 / 4 + y * (1.0 / 5 + y * (-1.0 / 6 + y * (1.0 / 7 + y * (-1.0 / 8 + y * (1.0 / 9)))))));
+    double y2 = y * y, y4 = y2 * y2; // in pairs of terms, as in expOf
+    double tail = y2 * y *
+                  ((1.0 / 3 - y * (1.0 / 4)) + y2 * (1.0 / 5 - y * (1.0 / 6)) +
+                   y4 * ((1.0 / 7 - y * (1.0 / 8)) + y2 * (1.0 / 9)));
     DoubleDouble lp = twoSum(r.hi, -half.hi);
     lp.lo += r.lo - half.lo - r.hi * r.lo + tail;
     const DoubleDouble &L = LOG_STEPS[j - LOG_FIRST];
