@@ -31,8 +31,11 @@ fresh_copy() {
     for part in Config Modules Meshes Scenarios Sound scripts; do
         [ -e "$1/$part" ] && cp -r "$1/$part" "$2/"
     done
-    # Nothing a run in sim/ itself left: exchange files and saved scenarios.
+    # Nothing a run in sim/ itself left: exchange files and saved scenarios; nor what only a native
+    # build's benchmarks add (the minimal vessel's class file) or the Wine benchmark writes (its fleet
+    # and scripts), which one build has and the other may not.
     rm -f "$2/Config/UMmutmp.cfg" "$2/Config/UMmutmpT.cfg" "$2"/Scenarios/*.out.scn
+    rm -f "$2/Config/Vessels/MinimalVessel.cfg" "$2/Scenarios/BenchFleet.scn" "$2"/scripts/bench-*.txt
 }
 
 # compare <name> <arguments...>: one demo, natively and under Wine.
