@@ -216,9 +216,13 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
         if (p.maxMass > 0) prp += format(" %d:%0.6f", (int)i, p.mass / p.maxMass);
     }
     if (!prp.empty()) lines.push_back("PRPLEVEL" + prp);
+    // A level that its six decimals write as zero is left out, as the next load reads it as none.
     std::string thl;
-    for (size_t i = 0; i < v.thrusters.size(); i++)
-        if (v.thrusters[i].level != 0) thl += format(" %d:%0.6f", (int)i, v.thrusters[i].level);
+    for (size_t i = 0; i < v.thrusters.size(); i++) {
+        if (v.thrusters[i].level == 0) continue;
+        const std::string level = format("%0.6f", v.thrusters[i].level);
+        if (strtod(level.c_str(), nullptr) != 0) thl += format(" %d:", (int)i) + level;
+    }
     if (!thl.empty()) lines.push_back("THLEVEL" + thl);
     appendDockLines(v, lines);
     return lines;

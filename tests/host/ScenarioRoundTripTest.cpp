@@ -2,6 +2,7 @@
 // lines and the module's own lines come back as they went in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,32 @@ TEST_F(ProbeTest, LandedVesselAltitudeTooSmallToWriteIsLeftOut)
     Lines saved = sim.vesselLines(vessel("P1"));
     for (const std::string &l : saved)
         EXPECT_NE(l.rfind("ALT", 0), 0u) << l;
+}
+
+TEST_F(ProbeTest, ThrusterLevelTooSmallToWriteIsLeftOutAndTheSaveIsAFixedPoint)
+{
+    // The lines as the first save writes them; each must load back to the same lines.
+    const struct {
+        const char *thlevel, *saved;
+    } cases[] = {
+        {"THLEVEL 0:4e-7 1:6e-7", "THLEVEL 1:0.000001"},
+        {"THLEVEL 0:1e-300", nullptr},
+        {"THLEVEL 1:5e-7", nullptr}, // on the rounding edge: either way, what is written reads back
+    };
+    for (const auto &c : cases) {
+        loadScenario(probeScenario(block("P1", {"STATUS Landed Earth", "POS 1.0 2.0", c.thlevel})));
+        const Lines first = sim.vesselLines(vessel("P1"));
+        const auto thlevel = std::find_if(first.begin(), first.end(),
+                                          [](const std::string &l) { return l.rfind("THLEVEL", 0) == 0; });
+        if (c.saved) {
+            EXPECT_TRUE(thlevel != first.end() && *thlevel == c.saved) << c.thlevel;
+        } else if (thlevel != first.end()) {
+            EXPECT_EQ(thlevel->find(":0.000000"), std::string::npos) << *thlevel;
+        }
+        ASSERT_TRUE(sim.saveScenario("Scenarios\\Saved.scn").ok);
+        loadScenario(folder.read("Scenarios/Saved.scn"));
+        EXPECT_EQ(sim.vesselLines(vessel("P1")), first) << c.thlevel;
+    }
 }
 
 TEST_F(ProbeTest, UnknownLinesAreSetAsideAndDefaultsApply)
