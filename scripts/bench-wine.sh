@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The headless program's wall time per step with 100 RUDEROs, natively and under Wine, with the
-# host only keeping books and with the flight model flying them. Start-up is left out: each figure
-# is the difference between a long and a short run, over the steps between them. Goal: Wine at
-# most 1.5 times native.
+# The headless program's time per step with 100 RUDEROs, natively and under Wine, with the host
+# only keeping books and with the flight model flying them. Start-up is left out: each figure is
+# the difference between a long and a short run, over the steps between them. The time is the
+# processor time the run takes (user and system, its children included), which other work on a
+# shared machine hardly moves, where wall time moves with every build beside it; the long run is
+# long enough that the spread of Wine's start-up is small beside it. Goal: Wine at most 1.5 times
+# native.
 #   scripts/bench-wine.sh [native build folder] [win32 build folder]   (default build/release, build/win32)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -16,7 +19,7 @@ fi
 
 SHIPS=100
 SHORT=1 # [s] simulated
-LONG=21
+LONG=201
 STEP=0.05
 
 # The same fleet as the native benchmarks: level flight at 3000 m, 150 m/s, a kilometre apart.
@@ -37,15 +40,14 @@ write_scenario() {
     { for ((i = 0; i < SHIPS; i++)); do printf '0 throttle R%d 0.6\n' "$i"; done; } >"$1/scripts/bench-bookkept.txt"
 }
 
-# Wall seconds of one run: run <sim folder> <simulated seconds> <script> <program...>
+# Processor seconds of one run: run <sim folder> <simulated seconds> <script> <program...>
 run() {
     local dir=$1 seconds=$2 script=$3
     shift 3
-    local start end
-    start=$(date +%s.%N)
-    (cd "$dir" && "$@" --no-save --step "$STEP" --time "$seconds" --script "scripts/$script" BenchFleet >/dev/null 2>&1)
-    end=$(date +%s.%N)
-    awk "BEGIN { print $end - $start }"
+    local TIMEFORMAT='%3U %3S' times
+    times=$({ time (cd "$dir" && "$@" --no-save --step "$STEP" --time "$seconds" --script "scripts/$script" \
+        BenchFleet >/dev/null 2>&1); } 2>&1)
+    awk -v t="$times" 'BEGIN { split(t, a, " "); print a[1] + a[2] }'
 }
 
 # Milliseconds per step, start-up left out; the best of three pairs of runs.
