@@ -491,7 +491,6 @@ bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, V
     out.vel = v.state.rvel;
     out.omega = v.state.vrot;
     out.R = v.state.rotation;
-    out.arot = v.state.arot;
     out.longitude = v.state.longitude;
     out.latitude = v.state.latitude;
     out.heading = v.state.heading;
@@ -538,8 +537,6 @@ void flyVessel(Vessel &v, double dt, double maxSubstep)
     v.vel = s.vel;
     v.omega = s.omega;
     v.R = orthonormalised(s.R);
-    const MATRIX3 &R = v.R;
-    v.arot = _V(atan2(-R.m23, R.m33), asin(R.m13 > 1 ? 1 : (R.m13 < -1 ? -1 : R.m13)), atan2(-R.m12, R.m11));
     g = geographic(s.pos);
     v.longitude = g.longitude;
     v.latitude = g.latitude;

@@ -87,7 +87,7 @@ struct Vessel {
     bool holdPitch, holdBank;
     double holdPitchTarget, holdBankTarget, brakes;
     // State
-    VECTOR3 pos, vel, omega, arot;
+    VECTOR3 pos, vel, omega;
     MATRIX3 R;
     double longitude, latitude, heading;
     bool cameToRest = false; // the yardstick does not put vessels down: a step that would is refused

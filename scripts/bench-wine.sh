@@ -35,7 +35,11 @@ write_scenario() {
     } >"$1/Scenarios/BenchFleet.scn"
     {
         printf '0 flightmodel on\n'
-        for ((i = 0; i < SHIPS; i++)); do printf '0 throttle R%d 0.6\n' "$i"; done
+        # Held at 4 degrees of pitch, wings level, as the native benchmarks hold them: left alone
+        # they would nose down into the ground within a minute and slide along it.
+        for ((i = 0; i < SHIPS; i++)); do
+            printf '0 throttle R%d 0.6\n0 hold R%d pitch 4\n0 hold R%d bank 0\n' "$i" "$i" "$i"
+        done
     } >"$1/scripts/bench-flying.txt"
     { for ((i = 0; i < SHIPS; i++)); do printf '0 throttle R%d 0.6\n' "$i"; done; } >"$1/scripts/bench-bookkept.txt"
 }

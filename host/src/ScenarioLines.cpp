@@ -205,7 +205,7 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
         lines.push_back("STATUS Orbiting " + s.body);
         lines.push_back(vectorLine("RPOS", s.rpos, 3));
         lines.push_back(vectorLine("RVEL", s.rvel, 4));
-        lines.push_back(vectorLine("AROT", s.arot, 4, DEG));
+        lines.push_back(vectorLine("AROT", s.eulerAngles(), 4, DEG));
         lines.push_back(vectorLine("VROT", s.vrot, 4, DEG));
     }
     // Every resource that can hold propellant, the empty ones too: a block without a propellant

@@ -140,17 +140,25 @@ void Vessel::setEulerAngles(const VECTOR3 &a)
     MATRIX3 rz = _M(cz, -sz, 0, sz, cz, 0, 0, 0, 1);
     state.rotation = mul(mul(rx, ry), rz);
     state.arot = a;
+    state.arotFromRotation = false;
 }
 
 void Vessel::setRotation(const MATRIX3 &R)
 {
     state.rotation = R;
+    state.arotFromRotation = true;
+}
+
+VECTOR3 host::VesselState::eulerAngles() const
+{
+    if (!arotFromRotation) return arot;
+    const MATRIX3 &R = rotation;
     // From R = Rx·Ry·Rz: m13 = sin(b), m23 = -sin(a)cos(b), m33 = cos(a)cos(b), m12 = -cos(b)sin(c), m11 =
     // cos(b)cos(c)
     double b = asin(R.m13 > 1 ? 1 : (R.m13 < -1 ? -1 : R.m13));
     double a = atan2(-R.m23, R.m33);
     double c = atan2(-R.m12, R.m11);
-    state.arot = _V(a, b, c);
+    return _V(a, b, c);
 }
 
 void Vessel::record(const char *callName, const double *args, std::size_t count, const char *text)

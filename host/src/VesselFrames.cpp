@@ -52,7 +52,7 @@ void VESSEL::GetStatus(VESSELSTATUS &status) const
     const VesselState &s = vessel->state;
     status.rpos = s.rpos;
     status.rvel = s.rvel;
-    status.arot = s.arot;
+    status.arot = s.eulerAngles();
     status.vrot = s.landed ? _V(s.altitude, 0, 0) : s.vrot;
     status.fuel = vessel->propellants.empty() || vessel->propellants[0].maxMass <= 0
                       ? 0.0

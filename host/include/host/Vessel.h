@@ -136,11 +136,16 @@ struct VesselState {
     std::string body = "Earth";
     VECTOR3 rpos = {{0, 0, 0}};
     VECTOR3 rvel = {{0, 0, 0}};
-    VECTOR3 arot = {{0, 0, 0}}; // Euler angles [rad]
+    // Euler angles [rad] as set; once the attitude is set as a matrix they are worked out from it
+    // when asked (eulerAngles), which only a save and GetStatus do, not every step.
+    VECTOR3 arot = {{0, 0, 0}};
+    bool arotFromRotation = false;
     VECTOR3 vrot = {{0, 0, 0}}; // angular velocity [rad/s]
     MATRIX3 rotation = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
     double longitude = 0, latitude = 0, heading = 0; // landed [rad]
     double altitude = 0;                             // landed: height of the centre of gravity [m]
+
+    VECTOR3 eulerAngles() const; // [rad]
 };
 
 // How many elements of each kind a vessel had registered when its start-up was over. A vessel of
@@ -249,7 +254,7 @@ public:
 
     double totalMass() const;
 
-    void setRotation(const MATRIX3 &R); // also keeps arot in step
+    void setRotation(const MATRIX3 &R);
     void setEulerAngles(const VECTOR3 &arot);
 
     // Records a call when the simulation logs calls. Long runs switch logging off; the check then is
