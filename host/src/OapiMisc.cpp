@@ -33,16 +33,27 @@ const MESHHANDLE oapiLoadMeshGlobal(const char *fname)
     return host::loadGlobalMesh(fname, found);
 }
 
+// The drag helpers are called for every airfoil at every evaluation of the loads: their logging
+// stays out of line, so that the arithmetic does not pay for a call it never makes with logging off.
+[[gnu::noinline, gnu::cold]] static void logInducedDrag(double cl, double A, double e)
+{
+    host::logContext("oapiGetInducedDrag", {cl, A, e});
+}
+[[gnu::noinline, gnu::cold]] static void logWaveDrag(double M, double M1, double M2, double M3, double cmax)
+{
+    host::logContext("oapiGetWaveDrag", {M, M1, M2, M3, cmax});
+}
+
 double oapiGetInducedDrag(double cl, double A, double e)
 {
-    if (host::contextLogging()) host::logContext("oapiGetInducedDrag", {cl, A, e});
+    if (host::contextLogging()) logInducedDrag(cl, A, e);
     double d = PI * A * e;
     return d > 0 ? cl * cl / d : 0.0; // no wing, no induced drag (rather than a division by zero)
 }
 
 double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax)
 {
-    if (host::contextLogging()) host::logContext("oapiGetWaveDrag", {M, M1, M2, M3, cmax});
+    if (host::contextLogging()) logWaveDrag(M, M1, M2, M3, cmax);
     if (M < M1) return 0.0;
     if (M < M2) return M2 > M1 ? cmax * (M - M1) / (M2 - M1) : cmax;
     if (M < M3) return cmax;
