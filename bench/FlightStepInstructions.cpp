@@ -27,20 +27,6 @@ const int WARM_UP_STEPS = 3;
 const int CHECKED_STEPS = 5;
 const int MEASURED_STEPS = 4;
 
-std::string programPath()
-{
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return n > 0 ? std::string(path, (size_t)n) : std::string();
-}
-
-bool enterSimulatorFolder()
-{
-    std::string p = programPath();
-    size_t slash = p.rfind('/');
-    return slash != std::string::npos && chdir(p.substr(0, slash).c_str()) == 0;
-}
-
 // Compares bits, so that a difference in the last place or in the sign of a zero shows.
 bool same(const char *vessel, const char *what, const double *host, const double *yardstick, size_t n)
 {
@@ -125,7 +111,7 @@ int flightJob(const std::string &side)
 
 int runJob(int argc, char **argv)
 {
-    if (!enterSimulatorFolder()) return 1;
+    if (!counted::enterProgramFolder()) return 1;
     if (argc == 4 && strcmp(argv[2], "flight") == 0) return flightJob(argv[3]);
     fprintf(stderr, "unknown job\n");
     return 2;
@@ -143,7 +129,7 @@ void verdict(const char *what, double value, double goal, const char *unit)
 // Instructions per vessel-step inside the given function, or NaN when the job failed.
 double perVesselStep(const char *side, const char *inside, bool &same)
 {
-    counted::JobResult r = counted::runJob(programPath(), {"flight", side}, inside);
+    counted::JobResult r = counted::runJob(counted::programPath(), {"flight", side}, inside);
     same = r.values.count("same") && r.values["same"] == 1;
     if (!r.ok || !(r.instructions["flight"] > 0)) return NAN;
     return r.instructions["flight"] / r.values["vessel_steps"];

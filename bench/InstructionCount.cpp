@@ -35,6 +35,20 @@ bool underValgrind()
     return RUNNING_ON_VALGRIND != 0;
 }
 
+std::string programPath()
+{
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    return n > 0 ? std::string(path, (size_t)n) : std::string();
+}
+
+bool enterProgramFolder()
+{
+    std::string p = programPath();
+    size_t slash = p.rfind('/');
+    return slash != std::string::npos && chdir(p.substr(0, slash).c_str()) == 0;
+}
+
 namespace
 {
 

@@ -45,4 +45,11 @@ void report(const char *name, double value);
 // Whether this process runs under valgrind (a job) or not (the parent).
 bool underValgrind();
 
+// This program's path, to run its own jobs.
+std::string programPath();
+
+// Makes the folder this program was built into (sim/, where the modules and the class files are)
+// the working folder of a job.
+bool enterProgramFolder();
+
 } // namespace counted

@@ -46,20 +46,6 @@ std::string label(const Case &c)
     return std::string(c.name) + ", " + std::to_string(c.vessels) + " vessels";
 }
 
-std::string programPath()
-{
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return n > 0 ? std::string(path, (size_t)n) : std::string();
-}
-
-bool enterSimulatorFolder()
-{
-    std::string p = programPath();
-    size_t slash = p.rfind('/');
-    return slash != std::string::npos && chdir(p.substr(0, slash).c_str()) == 0;
-}
-
 typedef std::vector<host::CallRecord> CallList;
 
 // What one clbkPostStep called: the calls logged on each vessel's record while it ran, by vessel in
@@ -420,7 +406,7 @@ int countJob(const std::string &kind, const Case &c, int warmUp, int measured, c
 
 int runJob(int argc, char **argv)
 {
-    if (!enterSimulatorFolder()) return 1;
+    if (!counted::enterProgramFolder()) return 1;
     const int index = argc >= 7 ? atoi(argv[4]) : -1;
     const Case *c = index >= 0 && index < CASE_COUNT ? &CASES[index] : nullptr;
     if (argc >= 7 && std::string(argv[2]) == "count" && c)
@@ -441,7 +427,7 @@ void verdict(const char *what, double value, double goal, const char *unit)
 double perCall(const std::string &kind, int index, int warmUp, int measured, const char *inside)
 {
     const Case &c = CASES[index];
-    counted::JobResult r = counted::runJob(programPath(),
+    counted::JobResult r = counted::runJob(counted::programPath(),
                                            {"count", kind, std::to_string(index), std::to_string(warmUp),
                                             std::to_string(measured), tablePath(c)},
                                            inside);
@@ -458,7 +444,7 @@ double perCall(const std::string &kind, int index, int warmUp, int measured, con
 int main(int argc, char **argv)
 {
     if (argc > 1 && strcmp(argv[1], "--job") == 0) return runJob(argc, argv);
-    if (!enterSimulatorFolder()) return 1;
+    if (!counted::enterProgramFolder()) return 1;
 
     printf(
         "Instructions (callgrind) per clbkPostStep at %.2f s steps, against a minimal vessel making the same "

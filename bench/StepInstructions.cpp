@@ -30,20 +30,6 @@ const int MEASURED_FLYING_STEPS = 60;
 const int WARM_UP_STEPS = 3;
 const double SCAN_STEP = 0.3; // [s] just over the quarter second between two scans: one each step
 
-std::string programPath()
-{
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return n > 0 ? std::string(path, (size_t)n) : std::string();
-}
-
-bool enterSimulatorFolder()
-{
-    std::string p = programPath();
-    size_t slash = p.rfind('/');
-    return slash != std::string::npos && chdir(p.substr(0, slash).c_str()) == 0;
-}
-
 // Job "steps <vessels> <flying 0|1>": instructions of MEASURED_FLYING_STEPS steps in steady state.
 int stepsJob(int vessels, bool flying)
 {
@@ -172,7 +158,7 @@ int coefficientsJob()
 
 int runJob(int argc, char **argv)
 {
-    if (!enterSimulatorFolder()) return 1;
+    if (!counted::enterProgramFolder()) return 1;
     std::string job = argc > 2 ? argv[2] : "";
     if (job == "steps" && argc == 5) return stepsJob(atoi(argv[3]), atoi(argv[4]) != 0);
     if (job == "scan" && argc == 4) return scanJob(atoi(argv[3]));
@@ -192,7 +178,7 @@ void verdict(const char *what, double value, double goal, const char *unit)
 
 double perVesselStep(int vessels)
 {
-    counted::JobResult r = counted::runJob(programPath(), {"steps", std::to_string(vessels), "1"});
+    counted::JobResult r = counted::runJob(counted::programPath(), {"steps", std::to_string(vessels), "1"});
     if (!r.ok) {
         failed = true;
         return NAN;
@@ -214,9 +200,10 @@ int main(int argc, char **argv)
 
     {
         // Counted inside the roster's arrival handling, which runs the scan whatever its parts are named.
-        counted::JobResult a = counted::runJob(programPath(), {"scan", "2"}, "CrewRoster::receiveArrivals*");
+        counted::JobResult a =
+            counted::runJob(counted::programPath(), {"scan", "2"}, "CrewRoster::receiveArrivals*");
         counted::JobResult b =
-            counted::runJob(programPath(), {"scan", "101"}, "CrewRoster::receiveArrivals*");
+            counted::runJob(counted::programPath(), {"scan", "101"}, "CrewRoster::receiveArrivals*");
         if (!a.ok || !b.ok || !(a.instructions["scan"] > 0) || !(b.instructions["scan"] > 0)) {
             printf("  arrival scan: nothing counted (is CrewRoster::receiveArrivals still the scan's "
                    "caller?)\n");
@@ -232,7 +219,7 @@ int main(int argc, char **argv)
     }
 
     {
-        counted::JobResult c = counted::runJob(programPath(), {"coefficients"});
+        counted::JobResult c = counted::runJob(counted::programPath(), {"coefficients"});
         if (!c.ok) {
             failed = true;
             printf("  coefficients: the job failed (a yardstick that differs is named above)\n");
