@@ -119,13 +119,6 @@ int runJob(int argc, char **argv)
 
 bool failed = false;
 
-void verdict(const char *what, double value, double goal, const char *unit)
-{
-    const bool met = value <= goal;
-    failed = failed || !met;
-    printf("  %-58s %10.2f %-14s goal <= %g  %s\n", what, value, unit, goal, met ? "met" : "NOT MET");
-}
-
 // Instructions per vessel-step inside the given function, or NaN when the job failed.
 double perVesselStep(const char *side, const char *inside, bool &same)
 {
@@ -153,6 +146,6 @@ int main(int argc, char **argv)
         return 1;
     }
     printf("  per vessel-step: host flyVessel %.0f, flat yardstick %.0f\n", hostSteps, flatSteps);
-    verdict("host flying step against the flat yardstick", hostSteps / flatSteps, 1.5, "x");
-    return failed ? 1 : 0;
+    counted::verdict("host flying step against the flat yardstick", hostSteps / flatSteps, 1.5, "x");
+    return failed || !counted::allMet() ? 1 : 0;
 }

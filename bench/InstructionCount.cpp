@@ -35,6 +35,23 @@ bool underValgrind()
     return RUNNING_ON_VALGRIND != 0;
 }
 
+namespace
+{
+bool everyFigureMet = true;
+}
+
+void verdict(const char *what, double value, double goal, const char *unit)
+{
+    const bool met = value <= goal;
+    everyFigureMet = everyFigureMet && met;
+    printf("  %-58s %10.2f %-14s goal <= %g  %s\n", what, value, unit, goal, met ? "met" : "NOT MET");
+}
+
+bool allMet()
+{
+    return everyFigureMet;
+}
+
 std::string programPath()
 {
     char path[4096];

@@ -45,6 +45,12 @@ void report(const char *name, double value);
 // Whether this process runs under valgrind (a job) or not (the parent).
 bool underValgrind();
 
+// In the parent: prints a figure beside its goal (at most goal) and whether it is met.
+void verdict(const char *what, double value, double goal, const char *unit);
+
+// Whether every figure given to verdict met its goal.
+bool allMet();
+
 // This program's path, to run its own jobs.
 std::string programPath();
 

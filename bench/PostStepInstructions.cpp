@@ -417,13 +417,6 @@ int runJob(int argc, char **argv)
 
 bool failed = false;
 
-void verdict(const char *what, double value, double goal, const char *unit)
-{
-    const bool met = value <= goal;
-    failed = failed || !met;
-    printf("  %-58s %10.2f %-14s goal <= %g  %s\n", what, value, unit, goal, met ? "met" : "NOT MET");
-}
-
 double perCall(const std::string &kind, int index, int warmUp, int measured, const char *inside)
 {
     const Case &c = CASES[index];
@@ -465,7 +458,7 @@ int main(int argc, char **argv)
                "step %d)\n",
                label(c).c_str(), rudero, minimal, rudero - minimal, measured, warmUp);
         const std::string what = "RUDERO against the minimal vessel, " + label(c);
-        verdict(what.c_str(), rudero / minimal, 1.25, "x");
+        counted::verdict(what.c_str(), rudero / minimal, 1.25, "x");
     }
-    return failed ? 1 : 0;
+    return failed || !counted::allMet() ? 1 : 0;
 }

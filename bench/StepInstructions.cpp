@@ -169,13 +169,6 @@ int runJob(int argc, char **argv)
 
 bool failed = false;
 
-void verdict(const char *what, double value, double goal, const char *unit)
-{
-    const bool met = value <= goal;
-    failed = failed || !met;
-    printf("  %-58s %10.2f %-14s goal <= %g  %s\n", what, value, unit, goal, met ? "met" : "NOT MET");
-}
-
 double perVesselStep(int vessels)
 {
     counted::JobResult r = counted::runJob(counted::programPath(), {"steps", std::to_string(vessels), "1"});
@@ -196,7 +189,7 @@ int main(int argc, char **argv)
     const double one = perVesselStep(1), hundred = perVesselStep(100), thousand = perVesselStep(1000);
     printf("  per vessel-step flying:   1 vessel %.0f, 100 vessels %.0f, 1000 vessels %.0f\n", one, hundred,
            thousand);
-    verdict("per vessel-step, 100 vessels against 1 (yardstick: 1 vessel)", hundred / one, 1.1, "x");
+    counted::verdict("per vessel-step, 100 vessels against 1 (yardstick: 1 vessel)", hundred / one, 1.1, "x");
 
     {
         // Counted inside the roster's arrival handling, which runs the scan whatever its parts are named.
@@ -214,7 +207,8 @@ int main(int argc, char **argv)
             const double perScan101 = b.instructions["scan"] / b.values["scans"];
             printf("  arrival scan: %.0f instructions among 2 vessels, %.0f among 101\n", perScan2,
                    perScan101);
-            verdict("arrival scan, per vessel looked at", (perScan101 - perScan2) / 99, 100, "instructions");
+            counted::verdict("arrival scan, per vessel looked at", (perScan101 - perScan2) / 99, 100,
+                             "instructions");
         }
     }
 
@@ -229,10 +223,10 @@ int main(int argc, char **argv)
             const double side = c.instructions["side"] / calls, sideGrid = c.instructions["sideGrid"] / calls;
             printf("  same bits as the grid yardstick over the whole circle: yes\n");
             printf("  wingCoefficients %.0f per call, grid yardstick %.0f\n", wing, wingGrid);
-            verdict("wingCoefficients against the grid yardstick", wing / wingGrid, 1.5, "x");
+            counted::verdict("wingCoefficients against the grid yardstick", wing / wingGrid, 1.5, "x");
             printf("  sideCoefficients %.0f per call, grid yardstick %.0f\n", side, sideGrid);
-            verdict("sideCoefficients against the grid yardstick", side / sideGrid, 1.5, "x");
+            counted::verdict("sideCoefficients against the grid yardstick", side / sideGrid, 1.5, "x");
         }
     }
-    return failed ? 1 : 0;
+    return failed || !counted::allMet() ? 1 : 0;
 }
