@@ -6,10 +6,15 @@
 #include <cmath>
 
 #include "host/Vessel.h"
+#include "RigidBody.h"
 #include "host/flight/FlightSession.h"
 
 namespace flat
 {
+
+// The attitude steps use the host's own small rotation helpers: inline, they cost the yardstick no call.
+using host::flight::orthonormalised;
+using host::flight::rotationAbout;
 
 namespace
 {
@@ -341,26 +346,6 @@ Acceleration accelerationAt(const Vessel &v, const Body &s, const Air &air, doub
     const VECTOR3 &w = s.omega;
     VECTOR3 t = l.torque - crossp(w, _V(I.x * w.x, I.y * w.y, I.z * w.z));
     return Acceleration{l.force / mass, _V(t.x / I.x, t.y / I.y, t.z / I.z), l.contacts};
-}
-
-MATRIX3 rotationAbout(const VECTOR3 &w)
-{
-    double a = length(w);
-    if (a < 1e-15) return _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
-    VECTOR3 k = w / a;
-    double s = sin(a), c = 1 - cos(a);
-    return _M(1 + c * (k.x * k.x - 1), -s * k.z + c * k.x * k.y, s * k.y + c * k.x * k.z, //
-              s * k.z + c * k.x * k.y, 1 + c * (k.y * k.y - 1), -s * k.x + c * k.y * k.z, //
-              -s * k.y + c * k.x * k.z, s * k.x + c * k.y * k.z, 1 + c * (k.z * k.z - 1));
-}
-
-MATRIX3 orthonormalised(const MATRIX3 &R)
-{
-    VECTOR3 x = unit(_V(R.m11, R.m21, R.m31));
-    VECTOR3 y = _V(R.m12, R.m22, R.m32);
-    y = unit(y - x * dotp(x, y));
-    VECTOR3 z = crossp(x, y);
-    return _M(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
 }
 
 int surfaceInput(AIRCTRL_TYPE type)
