@@ -120,6 +120,49 @@ TEST(MathRoutines, RoundToTheNearestDoubleNearlyAlways)
     }
 }
 
+// The fused routines compute the same exact products by other instructions, so every answer,
+// covered or not, is the plain routines' own, bit for bit.
+TEST(MathRoutines, FusedOnesGiveThePlainOnesBits)
+{
+    if (!winmath::fusedMultiplyAdd()) GTEST_SKIP() << "this processor has no fused multiply-add";
+    using Routine = bool (*)(double x, double y, double &result);
+    struct Pair {
+        const char *name;
+        Routine plain, fused;
+    };
+    const Pair pairs[] = {
+        {"sin", sinOf,
+         [](double x, double, double &r) {
+             double c;
+             return winmath::fused::sinCos(x, r, c);
+         }},
+        {"cos", cosOf,
+         [](double x, double, double &r) {
+             double s;
+             return winmath::fused::sinCos(x, s, r);
+         }},
+        {"atan2", atan2Of, [](double y, double x, double &r) { return winmath::fused::atan2(y, x, r); }},
+        {"asin", asinOf, [](double x, double, double &r) { return winmath::fused::asin(x, r); }},
+        {"exp", expOf, [](double x, double, double &r) { return winmath::fused::exp(x, r); }},
+        {"pow", powOf, [](double x, double y, double &r) { return winmath::fused::pow(x, y, r); }},
+    };
+    // Each over a wide spread of magnitudes and signs, the edges of what is covered among them.
+    Sequence seq;
+    for (const Pair &p : pairs)
+        for (int i = 0; i < 100000; i++) {
+            double x = std::ldexp(seq.next() - 0.5, (int)(seq.next() * 52) - 40);
+            double y = std::ldexp(seq.next() - 0.5, (int)(seq.next() * 52) - 40);
+            if (i % 2) x = std::fabs(x) * 4; // pow's bases are positive
+            double a = 0, b = 0;
+            bool coveredPlain = p.plain(x, y, a), coveredFused = p.fused(x, y, b);
+            ASSERT_EQ(coveredPlain, coveredFused) << p.name << " of " << x << ", " << y;
+            if (coveredPlain) {
+                ASSERT_EQ(orderedBits(a), orderedBits(b)) << p.name << " of " << x << ", " << y << ": " << a
+                                                          << " against " << b;
+            }
+        }
+}
+
 TEST(MathRoutines, LeaveToTheLibraryWhatTheyDoNotCover)
 {
     const double inf = std::numeric_limits<double>::infinity(),

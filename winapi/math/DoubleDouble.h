@@ -1,5 +1,5 @@
 // DoubleDouble.h: a number kept as the unevaluated sum of two doubles, and the exact sum and
-// product of two doubles, from double arithmetic alone (no fused multiply-add).
+// product of two doubles.
 #ifndef WINAPI_MATH_DOUBLEDOUBLE_H
 #define WINAPI_MATH_DOUBLEDOUBLE_H
 
@@ -25,15 +25,21 @@ inline __attribute__((always_inline)) DoubleDouble quickTwoSum(double a, double 
     return {s, b - (s - a)};
 }
 
-// a * b exactly (Dekker), for factors far from overflow.
+// a * b exactly, for factors far from overflow and products far from underflow: one fused
+// multiply-add where the processor has it (the variant compiled for it), else Dekker's splitting.
+// Both give the same bits.
 inline __attribute__((always_inline)) DoubleDouble twoProduct(double a, double b)
 {
-    constexpr double SPLIT = 134217729.0; // 2^27 + 1
     double p = a * b;
+#ifdef __FMA__
+    return {p, __builtin_fma(a, b, -p)};
+#else
+    constexpr double SPLIT = 134217729.0; // 2^27 + 1
     double ca = SPLIT * a, cb = SPLIT * b;
     double ah = ca - (ca - a), al = a - ah;
     double bh = cb - (cb - b), bl = b - bh;
     return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+#endif
 }
 
 // n / d to twice a double's precision, given any close approximation of 1/d.hi: the quotient's

@@ -13,6 +13,14 @@
 namespace winmath
 {
 
+// Compiled twice: as it stands, and for processors with fused multiply-add (see CMakeLists.txt).
+#ifdef __FMA__
+namespace fused
+#else
+namespace plain
+#endif
+{
+
 namespace
 {
 
@@ -288,4 +296,5 @@ bool pow(double x, double y, double &result)
     return true;
 }
 
+} // namespace fused or plain
 } // namespace winmath

@@ -7,11 +7,30 @@
 namespace winmath
 {
 
+// From double arithmetic alone, for any processor with SSE2.
+inline namespace plain
+{
 bool sinCos(double x, double &s, double &c);
 bool atan2(double y, double x, double &result);
 bool asin(double x, double &result);
 bool exp(double x, double &result);
 bool pow(double x, double y, double &result);
+} // namespace plain
+
+// The same routines compiled for processors with fused multiply-add, from which the double-double
+// arithmetic's exact products take two instructions instead of seventeen: they give the plain
+// ones' results bit for bit, faster. Only for a processor where fusedMultiplyAdd() holds.
+namespace fused
+{
+bool sinCos(double x, double &s, double &c);
+bool atan2(double y, double x, double &result);
+bool asin(double x, double &result);
+bool exp(double x, double &result);
+bool pow(double x, double y, double &result);
+} // namespace fused
+
+// Whether this processor, and the system's saving of its registers, let the fused routines run.
+bool fusedMultiplyAdd();
 
 } // namespace winmath
 
