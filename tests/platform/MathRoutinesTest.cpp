@@ -157,8 +157,8 @@ TEST(MathRoutines, FusedOnesGiveThePlainOnesBits)
             bool coveredPlain = p.plain(x, y, a), coveredFused = p.fused(x, y, b);
             ASSERT_EQ(coveredPlain, coveredFused) << p.name << " of " << x << ", " << y;
             if (coveredPlain) {
-                ASSERT_EQ(orderedBits(a), orderedBits(b)) << p.name << " of " << x << ", " << y << ": " << a
-                                                          << " against " << b;
+                ASSERT_EQ(orderedBits(a), orderedBits(b))
+                    << p.name << " of " << x << ", " << y << ": " << a << " against " << b;
             }
         }
 }
