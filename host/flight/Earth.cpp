@@ -8,11 +8,6 @@ namespace host
 namespace flight
 {
 
-VECTOR3 earthCentre()
-{
-    return _V(0, -EARTH_RADIUS, 0);
-}
-
 double altitudeOf(const VECTOR3 &pos)
 {
     return length(pos - earthCentre()) - EARTH_RADIUS;

@@ -23,7 +23,11 @@ struct Horizon {
     VECTOR3 up, east, north;
 };
 
-VECTOR3 earthCentre();
+// Inline, so that a 32-bit build does not pass it back through memory written as halves of constants.
+inline VECTOR3 earthCentre()
+{
+    return _V(0, -EARTH_RADIUS, 0);
+}
 HOSTAPI double altitudeOf(const VECTOR3 &pos); // [m] above the sphere
 HOSTAPI VECTOR3 gravityAt(const VECTOR3 &pos); // acceleration [m/s^2]
 Horizon horizonAt(const VECTOR3 &pos);         // at the point straight below pos

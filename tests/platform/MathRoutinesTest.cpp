@@ -87,6 +87,7 @@ const Sweep SWEEPS[] = {
     {"atan2, shallow", -1e-3, 1e-3, 50, 300, atan2Of,
      [](long double y, long double x) { return atan2l(y, x); }},
     {"asin", -0.9999, 0.9999, 0, 0, asinOf, [](long double x, long double) { return asinl(x); }},
+    {"asin, small", -0.13, 0.13, 0, 0, asinOf, [](long double x, long double) { return asinl(x); }},
     {"exp", -700, 700, 0, 0, expOf, [](long double x, long double) { return expl(x); }},
     {"exp, near zero", -0.1, 0.1, 0, 0, expOf, [](long double x, long double) { return expl(x); }},
     {"pow, the air's layers", 0.6, 1.4, -35, 12, powOf,

@@ -197,6 +197,31 @@ INLINE DoubleDouble logOf(double x)
     return quickTwoSum(t.hi, t.lo + s.lo + lp.lo + L.lo + e * LN2.lo);
 }
 
+// asin x for 2^-27 <= |x| < 1/8 from its series, x + x (c1 x^2 + c2 x^4 + x^6 (c3 + ...)): the first
+// two terms to twice a double's precision, the rest, below 2^-22 of x, in doubles, the last one left
+// out below 2^-78 of x. A small angle's sine, as level flight's pitch or a latitude near the
+// equator, needs neither a root nor a division this way.
+INLINE double asinSmall(double x)
+{
+    DoubleDouble z = twoProduct(x, x);
+    DoubleDouble a1 = twoProduct(z.hi, ASIN_C1.hi);
+    a1.lo += z.hi * ASIN_C1.lo + z.lo * ASIN_C1.hi;
+    DoubleDouble z2 = twoProduct(z.hi, z.hi);
+    z2.lo += 2 * z.hi * z.lo;
+    DoubleDouble a2 = twoProduct(z2.hi, ASIN_C2.hi);
+    a2.lo += z2.hi * ASIN_C2.lo + z2.lo * ASIN_C2.hi;
+    const double *c = ASIN_C3_TO_C11;
+    double w = z.hi, w2 = w * w, w4 = w2 * w2; // in pairs of terms, as in expOf
+    double rest = ((c[0] + w * c[1]) + w2 * (c[2] + w * c[3])) +
+                  w4 * (((c[4] + w * c[5]) + w2 * (c[6] + w * c[7])) + w4 * c[8]);
+    DoubleDouble p = quickTwoSum(a1.hi, a2.hi);
+    p.lo += a1.lo + a2.lo + w * w2 * rest;
+    DoubleDouble m = twoProduct(x, p.hi);
+    m.lo += x * p.lo;
+    DoubleDouble r = quickTwoSum(x, m.hi);
+    return r.hi + (r.lo + m.lo);
+}
+
 bool isInteger(double y)
 {
     std::uint64_t bits;
@@ -263,6 +288,10 @@ bool asin(double x, double &result)
     if (!(a < 1)) return false; // the ends, outside them or not a number
     if (a < 0x1p-27) {
         result = x; // asin x = x (1 + x^2/6 ...) rounds to x
+        return true;
+    }
+    if (a < 0.125) {
+        result = asinSmall(x);
         return true;
     }
     // asin a = atan2(a, sqrt(1 - a^2)), the root to twice a double's precision.

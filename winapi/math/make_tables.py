@@ -27,7 +27,7 @@ def table(name, values):
     print("};")
 
 
-print("// MathTables.h: written by make_tables.py beside it; do not edit.")
+print("// MathTables.h: written by make_tables.py beside it (then clang-format); do not edit.")
 print("#ifndef WINAPI_MATH_TABLES_H")
 print("#define WINAPI_MATH_TABLES_H")
 print()
@@ -57,6 +57,17 @@ step = ln2 / 64
 hi = cut(step, 36)
 print(f"constexpr DoubleDouble LN2_64TH = {{{hi.hex()}, {float(step - hi).hex()}}}; // hi: 36 bits")
 print(f"constexpr double SIXTY_FOUR_OVER_LN2 = {float(64 / ln2).hex()};")
+print()
+# asin x = x (1 + sum c_k x^2k), c_k = (2k)! / (4^k k!^2 (2k + 1)): the first two to twice a
+# double's precision, the next nine as doubles.
+def asin_term(k):
+    return mpmath.mpf(mpmath.factorial(2 * k)) / (4**k * mpmath.factorial(k) ** 2 * (2 * k + 1))
+
+
+for name, k in (("ASIN_C1", 1), ("ASIN_C2", 2)):
+    hi, lo = pair(asin_term(k))
+    print(f"constexpr DoubleDouble {name} = {{{hi.hex()}, {lo.hex()}}};")
+print("constexpr double ASIN_C3_TO_C11[] = {" + ", ".join(float(asin_term(k)).hex() for k in range(3, 12)) + "};")
 print()
 print("// atan(i/64), i = 0..64")
 table("ATAN_STEPS", [mpmath.atan(mpmath.mpf(i) / 64) for i in range(65)])
