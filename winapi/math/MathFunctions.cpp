@@ -232,9 +232,7 @@ bool isInteger(double y)
     return (bits & (0x000fffffffffffffull >> e)) == 0;
 }
 
-} // namespace
-
-bool sinCos(double x, double &s, double &c)
+INLINE bool sinCosCovered(double x, double &s, double &c)
 {
     double a = magnitude(x);
     if (!(a < 0x1p19)) return false; // huge or not a number
@@ -273,7 +271,7 @@ bool sinCos(double x, double &s, double &c)
     return true;
 }
 
-bool atan2(double y, double x, double &result)
+INLINE bool atan2Covered(double y, double x, double &result)
 {
     double ax = magnitude(x), ay = magnitude(y);
     if (!moderate(ax) || !moderate(ay)) return false;
@@ -282,7 +280,7 @@ bool atan2(double y, double x, double &result)
     return true;
 }
 
-bool asin(double x, double &result)
+INLINE bool asinCovered(double x, double &result)
 {
     double a = magnitude(x);
     if (!(a < 1)) return false; // the ends, outside them or not a number
@@ -306,14 +304,14 @@ bool asin(double x, double &result)
     return true;
 }
 
-bool exp(double x, double &result)
+INLINE bool expCovered(double x, double &result)
 {
     if (!(magnitude(x) <= 700) || magnitude(x) < 0x1p-54) return false;
     result = expOf(DoubleDouble{x, 0.0});
     return true;
 }
 
-bool pow(double x, double y, double &result)
+INLINE bool powCovered(double x, double y, double &result)
 {
     // Integer powers are left to the library: their exact halfway cases want exact arithmetic.
     if (!(x > 0x1p-1000 && x < 0x1p1000) || !(magnitude(y) < 0x1p40) || isInteger(y)) return false;
@@ -323,6 +321,74 @@ bool pow(double x, double y, double &result)
     if (!(magnitude(z.hi) <= 700)) return false;
     result = expOf(z);
     return true;
+}
+
+} // namespace
+
+bool sinCos(double x, double &s, double &c)
+{
+    return sinCosCovered(x, s, c);
+}
+
+bool atan2(double y, double x, double &result)
+{
+    return atan2Covered(y, x, result);
+}
+
+bool asin(double x, double &result)
+{
+    return asinCovered(x, result);
+}
+
+bool exp(double x, double &result)
+{
+    return expCovered(x, result);
+}
+
+bool pow(double x, double y, double &result)
+{
+    return powCovered(x, y, result);
+}
+
+double sinOr(double x, double (*library)(double))
+{
+    double s, c;
+    return sinCosCovered(x, s, c) ? s : library(x);
+}
+
+double cosOr(double x, double (*library)(double))
+{
+    double s, c;
+    return sinCosCovered(x, s, c) ? c : library(x);
+}
+
+void sinCosOr(double x, double *s, double *c, void (*library)(double, double *, double *))
+{
+    if (!sinCosCovered(x, *s, *c)) library(x, s, c);
+}
+
+double atan2Or(double y, double x, double (*library)(double, double))
+{
+    double r;
+    return atan2Covered(y, x, r) ? r : library(y, x);
+}
+
+double asinOr(double x, double (*library)(double))
+{
+    double r;
+    return asinCovered(x, r) ? r : library(x);
+}
+
+double expOr(double x, double (*library)(double))
+{
+    double r;
+    return expCovered(x, r) ? r : library(x);
+}
+
+double powOr(double x, double y, double (*library)(double, double))
+{
+    double r;
+    return powCovered(x, y, r) ? r : library(x, y);
 }
 
 } // namespace fused or plain

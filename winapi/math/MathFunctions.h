@@ -15,6 +15,14 @@ bool atan2(double y, double x, double &result);
 bool asin(double x, double &result);
 bool exp(double x, double &result);
 bool pow(double x, double y, double &result);
+// The same, with the library's routine answering what they do not cover.
+double sinOr(double x, double (*library)(double));
+double cosOr(double x, double (*library)(double));
+void sinCosOr(double x, double *s, double *c, void (*library)(double, double *, double *));
+double atan2Or(double y, double x, double (*library)(double, double));
+double asinOr(double x, double (*library)(double));
+double expOr(double x, double (*library)(double));
+double powOr(double x, double y, double (*library)(double, double));
 } // namespace plain
 
 // The same routines compiled for processors with fused multiply-add, from which the double-double
@@ -27,6 +35,14 @@ bool atan2(double y, double x, double &result);
 bool asin(double x, double &result);
 bool exp(double x, double &result);
 bool pow(double x, double y, double &result);
+// The same, with the library's routine answering what they do not cover.
+double sinOr(double x, double (*library)(double));
+double cosOr(double x, double (*library)(double));
+void sinCosOr(double x, double *s, double *c, void (*library)(double, double *, double *));
+double atan2Or(double y, double x, double (*library)(double, double));
+double asinOr(double x, double (*library)(double));
+double expOr(double x, double (*library)(double));
+double powOr(double x, double y, double (*library)(double, double));
 } // namespace fused
 
 // Whether this processor, and the system's saving of its registers, let the fused routines run.

@@ -6,40 +6,6 @@
 // a processor with fused multiply-add the same routines compiled for it answer, faster.
 #include "MathFunctions.h"
 
-namespace chosen
-{
-
-// Chosen once, as the module starts. A call made before that, from another file's start-up, takes
-// the plain routines, which answer the same.
-const bool FUSED = winmath::fusedMultiplyAdd();
-
-bool sinCos(double x, double &s, double &c)
-{
-    return FUSED ? winmath::fused::sinCos(x, s, c) : winmath::plain::sinCos(x, s, c);
-}
-
-bool atan2(double y, double x, double &result)
-{
-    return FUSED ? winmath::fused::atan2(y, x, result) : winmath::plain::atan2(y, x, result);
-}
-
-bool asin(double x, double &result)
-{
-    return FUSED ? winmath::fused::asin(x, result) : winmath::plain::asin(x, result);
-}
-
-bool exp(double x, double &result)
-{
-    return FUSED ? winmath::fused::exp(x, result) : winmath::plain::exp(x, result);
-}
-
-bool pow(double x, double y, double &result)
-{
-    return FUSED ? winmath::fused::pow(x, y, result) : winmath::plain::pow(x, y, result);
-}
-
-} // namespace chosen
-
 extern "C" {
 
 double __real_sin(double);
@@ -50,45 +16,46 @@ double __real_asin(double);
 double __real_exp(double);
 double __real_pow(double, double);
 
+// Chosen once, as the module starts. A call made before that, from another file's start-up, takes
+// the plain routines, which answer the same.
+static const bool FUSED = winmath::fusedMultiplyAdd();
+
 double __wrap_sin(double x)
 {
-    double s, c;
-    return chosen::sinCos(x, s, c) ? s : __real_sin(x);
+    return FUSED ? winmath::fused::sinOr(x, __real_sin) : winmath::plain::sinOr(x, __real_sin);
 }
 
 double __wrap_cos(double x)
 {
-    double s, c;
-    return chosen::sinCos(x, s, c) ? c : __real_cos(x);
+    return FUSED ? winmath::fused::cosOr(x, __real_cos) : winmath::plain::cosOr(x, __real_cos);
 }
 
 void __wrap_sincos(double x, double *s, double *c)
 {
-    if (!chosen::sinCos(x, *s, *c)) __real_sincos(x, s, c);
+    if (FUSED)
+        winmath::fused::sinCosOr(x, s, c, __real_sincos);
+    else
+        winmath::plain::sinCosOr(x, s, c, __real_sincos);
 }
 
 double __wrap_atan2(double y, double x)
 {
-    double r;
-    return chosen::atan2(y, x, r) ? r : __real_atan2(y, x);
+    return FUSED ? winmath::fused::atan2Or(y, x, __real_atan2) : winmath::plain::atan2Or(y, x, __real_atan2);
 }
 
 double __wrap_asin(double x)
 {
-    double r;
-    return chosen::asin(x, r) ? r : __real_asin(x);
+    return FUSED ? winmath::fused::asinOr(x, __real_asin) : winmath::plain::asinOr(x, __real_asin);
 }
 
 double __wrap_exp(double x)
 {
-    double r;
-    return chosen::exp(x, r) ? r : __real_exp(x);
+    return FUSED ? winmath::fused::expOr(x, __real_exp) : winmath::plain::expOr(x, __real_exp);
 }
 
 double __wrap_pow(double x, double y)
 {
-    double r;
-    return chosen::pow(x, y, r) ? r : __real_pow(x, y);
+    return FUSED ? winmath::fused::powOr(x, y, __real_pow) : winmath::plain::powOr(x, y, __real_pow);
 }
 
 } // extern "C"
