@@ -350,46 +350,51 @@ bool pow(double x, double y, double &result)
     return powCovered(x, y, result);
 }
 
-double sinOr(double x, double (*library)(double))
+#ifdef __MINGW32__
+// The C library's routines in full, for the linker's wrappers (MingwMath.cpp): each answers what
+// these cover and hands the rest to the library's own, with the same arguments, so that a wrapper
+// only jumps here.
+double sinEntry(double x)
 {
     double s, c;
-    return sinCosCovered(x, s, c) ? s : library(x);
+    return sinCosCovered(x, s, c) ? s : __real_sin(x);
 }
 
-double cosOr(double x, double (*library)(double))
+double cosEntry(double x)
 {
     double s, c;
-    return sinCosCovered(x, s, c) ? c : library(x);
+    return sinCosCovered(x, s, c) ? c : __real_cos(x);
 }
 
-void sinCosOr(double x, double *s, double *c, void (*library)(double, double *, double *))
+void sinCosEntry(double x, double *s, double *c)
 {
-    if (!sinCosCovered(x, *s, *c)) library(x, s, c);
+    if (!sinCosCovered(x, *s, *c)) __real_sincos(x, s, c);
 }
 
-double atan2Or(double y, double x, double (*library)(double, double))
-{
-    double r;
-    return atan2Covered(y, x, r) ? r : library(y, x);
-}
-
-double asinOr(double x, double (*library)(double))
+double atan2Entry(double y, double x)
 {
     double r;
-    return asinCovered(x, r) ? r : library(x);
+    return atan2Covered(y, x, r) ? r : __real_atan2(y, x);
 }
 
-double expOr(double x, double (*library)(double))
+double asinEntry(double x)
 {
     double r;
-    return expCovered(x, r) ? r : library(x);
+    return asinCovered(x, r) ? r : __real_asin(x);
 }
 
-double powOr(double x, double y, double (*library)(double, double))
+double expEntry(double x)
 {
     double r;
-    return powCovered(x, y, r) ? r : library(x, y);
+    return expCovered(x, r) ? r : __real_exp(x);
 }
+
+double powEntry(double x, double y)
+{
+    double r;
+    return powCovered(x, y, r) ? r : __real_pow(x, y);
+}
+#endif
 
 } // namespace fused or plain
 } // namespace winmath

@@ -4,6 +4,19 @@
 #ifndef WINAPI_MATH_FUNCTIONS_H
 #define WINAPI_MATH_FUNCTIONS_H
 
+#ifdef __MINGW32__
+// The C library's own routines, which the linker's --wrap leaves under these names.
+extern "C" {
+double __real_sin(double);
+double __real_cos(double);
+void __real_sincos(double, double *, double *);
+double __real_atan2(double, double);
+double __real_asin(double);
+double __real_exp(double);
+double __real_pow(double, double);
+}
+#endif
+
 namespace winmath
 {
 
@@ -15,14 +28,16 @@ bool atan2(double y, double x, double &result);
 bool asin(double x, double &result);
 bool exp(double x, double &result);
 bool pow(double x, double y, double &result);
-// The same, with the library's routine answering what they do not cover.
-double sinOr(double x, double (*library)(double));
-double cosOr(double x, double (*library)(double));
-void sinCosOr(double x, double *s, double *c, void (*library)(double, double *, double *));
-double atan2Or(double y, double x, double (*library)(double, double));
-double asinOr(double x, double (*library)(double));
-double expOr(double x, double (*library)(double));
-double powOr(double x, double y, double (*library)(double, double));
+#ifdef __MINGW32__
+// The C library's routines, answered by these or, for what they do not cover, the library's own.
+double sinEntry(double x);
+double cosEntry(double x);
+void sinCosEntry(double x, double *s, double *c);
+double atan2Entry(double y, double x);
+double asinEntry(double x);
+double expEntry(double x);
+double powEntry(double x, double y);
+#endif
 } // namespace plain
 
 // The same routines compiled for processors with fused multiply-add, from which the double-double
@@ -35,14 +50,16 @@ bool atan2(double y, double x, double &result);
 bool asin(double x, double &result);
 bool exp(double x, double &result);
 bool pow(double x, double y, double &result);
-// The same, with the library's routine answering what they do not cover.
-double sinOr(double x, double (*library)(double));
-double cosOr(double x, double (*library)(double));
-void sinCosOr(double x, double *s, double *c, void (*library)(double, double *, double *));
-double atan2Or(double y, double x, double (*library)(double, double));
-double asinOr(double x, double (*library)(double));
-double expOr(double x, double (*library)(double));
-double powOr(double x, double y, double (*library)(double, double));
+#ifdef __MINGW32__
+// The C library's routines, answered by these or, for what they do not cover, the library's own.
+double sinEntry(double x);
+double cosEntry(double x);
+void sinCosEntry(double x, double *s, double *c);
+double atan2Entry(double y, double x);
+double asinEntry(double x);
+double expEntry(double x);
+double powEntry(double x, double y);
+#endif
 } // namespace fused
 
 // Whether this processor, and the system's saving of its registers, let the fused routines run.

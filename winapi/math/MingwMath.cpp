@@ -8,54 +8,46 @@
 
 extern "C" {
 
-double __real_sin(double);
-double __real_cos(double);
-void __real_sincos(double, double *, double *);
-double __real_atan2(double, double);
-double __real_asin(double);
-double __real_exp(double);
-double __real_pow(double, double);
-
 // Chosen once, as the module starts. A call made before that, from another file's start-up, takes
 // the plain routines, which answer the same.
 static const bool FUSED = winmath::fusedMultiplyAdd();
 
 double __wrap_sin(double x)
 {
-    return FUSED ? winmath::fused::sinOr(x, __real_sin) : winmath::plain::sinOr(x, __real_sin);
+    return FUSED ? winmath::fused::sinEntry(x) : winmath::plain::sinEntry(x);
 }
 
 double __wrap_cos(double x)
 {
-    return FUSED ? winmath::fused::cosOr(x, __real_cos) : winmath::plain::cosOr(x, __real_cos);
+    return FUSED ? winmath::fused::cosEntry(x) : winmath::plain::cosEntry(x);
 }
 
 void __wrap_sincos(double x, double *s, double *c)
 {
     if (FUSED)
-        winmath::fused::sinCosOr(x, s, c, __real_sincos);
+        winmath::fused::sinCosEntry(x, s, c);
     else
-        winmath::plain::sinCosOr(x, s, c, __real_sincos);
+        winmath::plain::sinCosEntry(x, s, c);
 }
 
 double __wrap_atan2(double y, double x)
 {
-    return FUSED ? winmath::fused::atan2Or(y, x, __real_atan2) : winmath::plain::atan2Or(y, x, __real_atan2);
+    return FUSED ? winmath::fused::atan2Entry(y, x) : winmath::plain::atan2Entry(y, x);
 }
 
 double __wrap_asin(double x)
 {
-    return FUSED ? winmath::fused::asinOr(x, __real_asin) : winmath::plain::asinOr(x, __real_asin);
+    return FUSED ? winmath::fused::asinEntry(x) : winmath::plain::asinEntry(x);
 }
 
 double __wrap_exp(double x)
 {
-    return FUSED ? winmath::fused::expOr(x, __real_exp) : winmath::plain::expOr(x, __real_exp);
+    return FUSED ? winmath::fused::expEntry(x) : winmath::plain::expEntry(x);
 }
 
 double __wrap_pow(double x, double y)
 {
-    return FUSED ? winmath::fused::powOr(x, y, __real_pow) : winmath::plain::powOr(x, y, __real_pow);
+    return FUSED ? winmath::fused::powEntry(x, y) : winmath::plain::powEntry(x, y);
 }
 
 } // extern "C"
