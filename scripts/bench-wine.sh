@@ -54,18 +54,21 @@ run() {
     awk -v t="$times" 'BEGIN { split(t, a, " "); print a[1] + a[2] }'
 }
 
-# Milliseconds per step, start-up left out; the best of three pairs of runs.
+# Milliseconds per step, start-up left out: the least time of five long runs less the least of five
+# short ones. The least of each is the run that others disturbed least; the least difference of
+# pairs would instead favour a pair whose short run happened to be slow.
+RUNS=5
 per_step() {
     local dir=$1 script=$2
     shift 2
-    local best="" short long ms
-    for _ in 1 2 3; do
-        short=$(run "$dir" "$SHORT" "$script" "$@")
-        long=$(run "$dir" "$LONG" "$script" "$@")
-        ms=$(awk "BEGIN { print 1000 * ($long - $short) / (($LONG - $SHORT) / $STEP) }")
-        if [ -z "$best" ] || awk "BEGIN { exit !($ms < $best) }"; then best=$ms; fi
+    local short="" long="" t
+    for _ in $(seq "$RUNS"); do
+        t=$(run "$dir" "$SHORT" "$script" "$@")
+        if [ -z "$short" ] || awk "BEGIN { exit !($t < $short) }"; then short=$t; fi
+        t=$(run "$dir" "$LONG" "$script" "$@")
+        if [ -z "$long" ] || awk "BEGIN { exit !($t < $long) }"; then long=$t; fi
     done
-    echo "$best"
+    awk "BEGIN { print 1000 * ($long - $short) / (($LONG - $SHORT) / $STEP) }"
 }
 
 write_scenario "$native_sim"
