@@ -476,9 +476,10 @@ bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, V
     out.vel = v.state.rvel;
     out.omega = v.state.vrot;
     out.R = v.state.rotation;
-    out.longitude = v.state.longitude;
-    out.latitude = v.state.latitude;
-    out.heading = v.state.heading;
+    const host::Place place = v.state.place();
+    out.longitude = place.longitude;
+    out.latitude = place.latitude;
+    out.heading = place.heading;
     out.cameToRest = false;
     return true;
 }

@@ -46,7 +46,8 @@ bool sameResults(const ::Vessel &v, const flat::Vessel &f)
     ok = same(n, "velocity", s.rvel.data, f.vel.data, 3) && ok;
     ok = same(n, "attitude", s.rotation.data, f.R.data, 9) && ok;
     ok = same(n, "angular velocity", s.vrot.data, f.omega.data, 3) && ok;
-    const double place[3] = {s.longitude, s.latitude, s.heading};
+    const host::Place hp = s.place();
+    const double place[3] = {hp.longitude, hp.latitude, hp.heading};
     const double flatPlace[3] = {f.longitude, f.latitude, f.heading};
     ok = same(n, "longitude, latitude, heading", place, flatPlace, 3) && ok;
     for (size_t i = 0; i < v.propellants.size(); i++)

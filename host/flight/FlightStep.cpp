@@ -80,10 +80,12 @@ BodyState stateOf(const ::Vessel &v)
     return BodyState{v.state.rpos, v.state.rvel, v.state.rotation, v.state.vrot};
 }
 
-void restOn(::Vessel &v, const RestingPose &pose)
+// place: where the pose was found.
+void restOn(::Vessel &v, const RestingPose &pose, const Place &place)
 {
     VesselState &st = v.state;
     st.landed = true;
+    st.setPlace(place);
     st.rpos = pose.pos;
     st.rvel = _V(0, 0, 0);
     st.vrot = _V(0, 0, 0);
@@ -99,9 +101,8 @@ void store(::Vessel &v, const BodyState &s)
     st.rvel = s.vel;
     st.vrot = s.omega;
     v.setRotation(orthonormalised(s.R));
-    double alt;
-    globalToGeographic(s.pos, st.longitude, st.latitude, alt);
-    st.heading = headingAt(st.longitude, st.latitude, mul(s.R, _V(0, 0, 1)));
+    // The heading is that of the nose before the attitude was orthonormalised.
+    st.placeAfterFlight(s.pos, mul(s.R, _V(0, 0, 1)));
 }
 
 // Kick-drift-kick: half a velocity step with the loads at the start, the full position step, half a
@@ -154,8 +155,9 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
     if (v.state.landed) {
         // At rest the vessel stands on its points where it is; it starts to move only when the
         // other forces overcome what the ground holds.
-        RestingPose pose = restingPose(v, v.state.longitude, v.state.latitude, v.state.heading);
-        restOn(v, pose);
+        const Place place = v.state.place();
+        RestingPose pose = restingPose(v, place.longitude, place.latitude, place.heading);
+        restOn(v, pose, place);
         s = stateOf(v);
         air = airAt(altitudeOf(s.pos));
         if (groundHolds(pose, externalLoads(c, s, air).force, c.brakes)) return;
@@ -167,10 +169,11 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
     store(v, s);
 
     if (end.contacts == 3 && length(s.vel) < REST_SPEED && length(s.omega) < REST_TURN_RATE) {
-        RestingPose pose = restingPose(v, v.state.longitude, v.state.latitude, v.state.heading);
+        const Place place = v.state.place();
+        RestingPose pose = restingPose(v, place.longitude, place.latitude, place.heading);
         BodyState still{pose.pos, _V(0, 0, 0), pose.R, _V(0, 0, 0)};
         if (groundHolds(pose, externalLoads(c, still, airAt(altitudeOf(still.pos))).force, c.brakes))
-            restOn(v, pose);
+            restOn(v, pose, place);
     }
 }
 

@@ -28,10 +28,11 @@ static std::string vec(const VECTOR3 &v)
 static void status(::Vessel &v, std::vector<std::string> &out)
 {
     const host::VesselState &s = v.state;
-    if (s.landed)
-        out.push_back(fmt("landed on %s at %.6f %.6f, heading %.2f", s.body.c_str(), s.longitude * DEG,
-                          s.latitude * DEG, s.heading * DEG));
-    else
+    if (s.landed) {
+        const host::Place place = s.place();
+        out.push_back(fmt("landed on %s at %.6f %.6f, heading %.2f", s.body.c_str(), place.longitude * DEG,
+                          place.latitude * DEG, place.heading * DEG));
+    } else
         out.push_back("flying near " + s.body + ", position " + vec(s.rpos) + ", velocity " + vec(s.rvel));
     double propellant = 0;
     for (const host::Propellant &p : v.propellants)

@@ -74,13 +74,18 @@ bool parseDefaultLine(const std::string &line, LoadStatus &status)
         if (in >> body) s.body = body;
         return true;
     }
+    // Each line sets part of the place and keeps the rest.
     if (key == "POS" && readNumbers(in, v, 2)) {
-        s.longitude = v[0] * RAD;
-        s.latitude = v[1] * RAD;
+        Place p = s.place();
+        p.longitude = v[0] * RAD;
+        p.latitude = v[1] * RAD;
+        s.setPlace(p);
         return true;
     }
     if (key == "HEADING" && readNumbers(in, v, 1)) {
-        s.heading = v[0] * RAD;
+        Place p = s.place();
+        p.heading = v[0] * RAD;
+        s.setPlace(p);
         return true;
     }
     if (key == "ALT" && readNumbers(in, v, 1)) {
@@ -133,10 +138,11 @@ void applyLoadStatus(::Vessel &v, const LoadStatus &status)
     v.state = status.state;
     VesselState &s = v.state;
     if (s.landed) {
-        if (!status.hasRpos) s.rpos = surfacePosition(s.longitude, s.latitude, s.altitude);
+        const Place place = s.place();
+        if (!status.hasRpos) s.rpos = surfacePosition(place.longitude, place.latitude, s.altitude);
         s.rvel = _V(0, 0, 0);
         s.vrot = _V(0, 0, 0);
-        double c = cos(s.heading), sn = sin(s.heading);
+        double c = cos(place.heading), sn = sin(place.heading);
         v.setRotation(_M(c, 0, sn, 0, 1, 0, -sn, 0, c));
     } else {
         v.setEulerAngles(s.arot);
@@ -157,13 +163,11 @@ void applyStatus(::Vessel &v, const VESSELSTATUS &status)
     s.landed = status.status == 1;
     s.rpos = status.rpos; // the caller's global position, also when landed
     if (s.landed) {
-        s.longitude = status.vdata[0].x;
-        s.latitude = status.vdata[0].y;
-        s.heading = status.vdata[0].z;
+        s.setPlace(Place{status.vdata[0].x, status.vdata[0].y, status.vdata[0].z});
         s.altitude = status.vrot.x;
         s.rvel = _V(0, 0, 0);
         s.vrot = _V(0, 0, 0);
-        double c = cos(s.heading), sn = sin(s.heading);
+        double c = cos(status.vdata[0].z), sn = sin(status.vdata[0].z);
         v.setRotation(_M(c, 0, sn, 0, 1, 0, -sn, 0, c));
     } else {
         s.rvel = status.rvel;
@@ -196,9 +200,10 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
     std::vector<std::string> lines;
     const VesselState &s = v.state;
     if (s.landed) {
+        const Place place = s.place();
         lines.push_back("STATUS Landed " + s.body);
-        lines.push_back(format("POS %0.7f %0.7f", s.longitude * DEG, s.latitude * DEG));
-        lines.push_back(format("HEADING %0.2f", s.heading * DEG));
+        lines.push_back(format("POS %0.7f %0.7f", place.longitude * DEG, place.latitude * DEG));
+        lines.push_back(format("HEADING %0.2f", place.heading * DEG));
         // An altitude that its three decimals write as zero is left out, as it would read back as none.
         if (std::fabs(s.altitude) >= 0.0005) lines.push_back(format("ALT %0.3f", s.altitude));
     } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "SimulationImpl.h"
+#include "flight/Earth.h"
 
 Vessel::Vessel(host::Simulation &s, const std::string &n, const std::string &c)
     : sim(s), name(n), className(c), loggingFlag_(&s.impl().callLogging)
@@ -159,6 +160,31 @@ VECTOR3 host::VesselState::eulerAngles() const
     double a = atan2(-R.m23, R.m33);
     double c = atan2(-R.m12, R.m11);
     return _V(a, b, c);
+}
+
+host::Place host::VesselState::place() const
+{
+    if (!placeFromFlight) return Place{longitude, latitude, heading};
+    Place p;
+    double alt;
+    flight::globalToGeographic(flightPos, p.longitude, p.latitude, alt);
+    p.heading = flight::headingAt(p.longitude, p.latitude, flightNose);
+    return p;
+}
+
+void host::VesselState::setPlace(const Place &p)
+{
+    longitude = p.longitude;
+    latitude = p.latitude;
+    heading = p.heading;
+    placeFromFlight = false;
+}
+
+void host::VesselState::placeAfterFlight(const VECTOR3 &pos, const VECTOR3 &nose)
+{
+    flightPos = pos;
+    flightNose = nose;
+    placeFromFlight = true;
 }
 
 void Vessel::record(const char *callName, const double *args, std::size_t count, const char *text)

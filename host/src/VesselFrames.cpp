@@ -64,7 +64,8 @@ void VESSEL::GetStatus(VESSELSTATUS &status) const
     status.base = nullptr;
     status.port = 0;
     status.status = s.landed ? 1 : 0;
-    status.vdata[0] = _V(s.longitude, s.latitude, s.heading);
+    const host::Place place = s.place();
+    status.vdata[0] = _V(place.longitude, place.latitude, place.heading);
 }
 
 void VESSEL::DefSetState(const VESSELSTATUS *status) const

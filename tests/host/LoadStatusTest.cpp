@@ -61,8 +61,8 @@ TEST_F(ProbeTest, ADefaultLineCountsOnlyDuringTheLoadWithTheStatusItHandedOut)
 {
     loadScenario(probeScenario(probeBlock({"STATUS Landed Earth", "POS 1 2", "PROBE_STRAY POS 50 60"})));
     ::Vessel &v = vessel("P1");
-    EXPECT_DOUBLE_EQ(v.state.longitude * DEG, 1);
-    EXPECT_DOUBLE_EQ(v.state.latitude * DEG, 2);
+    EXPECT_DOUBLE_EQ(v.state.place().longitude * DEG, 1);
+    EXPECT_DOUBLE_EQ(v.state.place().latitude * DEG, 2);
     ASSERT_EQ(sim.messages().size(), 1u);
     EXPECT_EQ(sim.messages()[0], "P1: ParseScenarioLineEx with a status that is not the one clbkLoadStateEx "
                                  "was given, line refused: \"POS 50 60\"");
@@ -80,7 +80,7 @@ TEST_F(ProbeTest, ADefaultLineCountsOnlyDuringTheLoadWithTheStatusItHandedOut)
 
     // The next load takes its lines again.
     loadScenario(probeScenario(probeBlock({"STATUS Landed Earth", "POS 3 4"})));
-    EXPECT_DOUBLE_EQ(vessel("P1").state.longitude * DEG, 3);
+    EXPECT_DOUBLE_EQ(vessel("P1").state.place().longitude * DEG, 3);
 }
 
 } // namespace

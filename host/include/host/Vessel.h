@@ -129,6 +129,11 @@ struct VcMfd {
     VCMFDSPEC spec;
 };
 
+// Where on the body a vessel is and where its nose points [rad].
+struct Place {
+    double longitude, latitude, heading;
+};
+
 // Where and how a vessel is: landed on a body or in free flight. The host keeps simple
 // Cartesian globals: a vessel's global position is its rpos in one fixed frame.
 struct VesselState {
@@ -142,10 +147,18 @@ struct VesselState {
     bool arotFromRotation = false;
     VECTOR3 vrot = {{0, 0, 0}}; // angular velocity [rad/s]
     MATRIX3 rotation = {{1, 0, 0, 0, 1, 0, 0, 0, 1}};
-    double longitude = 0, latitude = 0, heading = 0; // landed [rad]
-    double altitude = 0;                             // landed: height of the centre of gravity [m]
+    // The place [rad] as set; after a flying step it is worked out when asked (place) from the
+    // position and nose direction that step kept, which only landing, a save and GetStatus do.
+    double longitude = 0, latitude = 0, heading = 0;
+    bool placeFromFlight = false;
+    VECTOR3 flightPos = {{0, 0, 0}}, flightNose = {{0, 0, 1}}; // global, as the step left them
+    double altitude = 0;                                       // landed: height of the centre of gravity [m]
 
     VECTOR3 eulerAngles() const; // [rad]
+    HOSTAPI Place place() const; // the program and tests read it too
+    void setPlace(const Place &p);
+    // The place of a vessel that has flown to pos with its nose along nose (global).
+    void placeAfterFlight(const VECTOR3 &pos, const VECTOR3 &nose);
 };
 
 // How many elements of each kind a vessel had registered when its start-up was over. A vessel of
