@@ -480,6 +480,7 @@ bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, V
     out.longitude = place.longitude;
     out.latitude = place.latitude;
     out.heading = place.heading;
+    out.placeFromFlight = false;
     out.cameToRest = false;
     return true;
 }
@@ -523,17 +524,24 @@ void flyVessel(Vessel &v, double dt, double maxSubstep)
     v.vel = s.vel;
     v.omega = s.omega;
     v.R = orthonormalised(s.R);
-    g = geographic(s.pos);
-    v.longitude = g.longitude;
-    v.latitude = g.latitude;
-    // Heading of the nose over the local horizon (of the state before orthonormalising, as stored).
-    const VECTOR3 nose = mul(s.R, _V(0, 0, 1));
+    // The place is worked out when asked, from the nose of the state before orthonormalising.
+    v.flightPos = s.pos;
+    v.flightNose = mul(s.R, _V(0, 0, 1));
+    v.placeFromFlight = true;
+    if (a.contacts == 3 && length(s.vel) < REST_SPEED && length(s.omega) < REST_TURN_RATE)
+        v.cameToRest = true;
+}
+
+Place placeOf(const Vessel &v)
+{
+    if (!v.placeFromFlight) return Place{v.longitude, v.latitude, v.heading};
+    const Geographic g = geographic(v.flightPos);
+    // Heading of the nose over the local horizon.
+    const VECTOR3 &nose = v.flightNose;
     const double cl = cos(g.latitude), sl = sin(g.latitude), co = cos(g.longitude), so = sin(g.longitude);
     const double e = dotp(nose, _V(co, -so, 0)), n = dotp(nose, _V(-sl * so, -sl * co, cl));
     const double hdg = e == 0 && n == 0 ? 0 : atan2(e, n);
-    v.heading = hdg < 0 ? hdg + 2 * PI : hdg;
-    if (a.contacts == 3 && length(s.vel) < REST_SPEED && length(s.omega) < REST_TURN_RATE)
-        v.cameToRest = true;
+    return Place{g.longitude, g.latitude, hdg < 0 ? hdg + 2 * PI : hdg};
 }
 
 } // namespace flat

@@ -89,7 +89,10 @@ struct Vessel {
     // State
     VECTOR3 pos, vel, omega;
     MATRIX3 R;
+    // The place as copied; after a step worked out when asked from what the step kept (placeOf).
     double longitude, latitude, heading;
+    bool placeFromFlight;
+    VECTOR3 flightPos, flightNose;
     bool cameToRest = false; // the yardstick does not put vessels down: a step that would is refused
 };
 
@@ -100,5 +103,10 @@ bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, V
 
 // One step of dt seconds, cut into parts no longer than maxSubstep.
 void flyVessel(Vessel &v, double dt, double maxSubstep);
+
+struct Place {
+    double longitude, latitude, heading; // [rad]
+};
+Place placeOf(const Vessel &v);
 
 } // namespace flat

@@ -47,8 +47,9 @@ bool sameResults(const ::Vessel &v, const flat::Vessel &f)
     ok = same(n, "attitude", s.rotation.data, f.R.data, 9) && ok;
     ok = same(n, "angular velocity", s.vrot.data, f.omega.data, 3) && ok;
     const host::Place hp = s.place();
+    const flat::Place fp = flat::placeOf(f);
     const double place[3] = {hp.longitude, hp.latitude, hp.heading};
-    const double flatPlace[3] = {f.longitude, f.latitude, f.heading};
+    const double flatPlace[3] = {fp.longitude, fp.latitude, fp.heading};
     ok = same(n, "longitude, latitude, heading", place, flatPlace, 3) && ok;
     for (size_t i = 0; i < v.propellants.size(); i++)
         ok = same(n, "tank", &v.propellants[i].mass, &f.tankMass[i], 1) && ok;
