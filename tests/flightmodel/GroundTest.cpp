@@ -176,6 +176,41 @@ TEST_F(Ground, GearUpLandingComesToRestOnTheBellyPoints)
     EXPECT_GT(data(v).altitude, 0.9);
 }
 
+// The place a vessel reports (longitude, latitude, its nose's heading) is that of where it is at
+// every step in flight, and it comes to rest there, nose where it pointed. It slides on its belly
+// away from the origin with its nose at 120 degrees, so that a place left at its defaults (the
+// origin, facing north) shows.
+TEST_F(Ground, ASlidingVesselReportsWhereItIsAndComesToRestThere)
+{
+    // Ry(120 degrees) turns the nose from north through east to a heading of 120 degrees.
+    ::Vessel &v = create({"STATUS Orbiting Earth", "RPOS 0 1.6 0", "RVEL 2.598076 0 -1.5", "AROT 0 120 0",
+                          "VROT 0 0 0", "PRPLEVEL 0:1", "GEAR 0 0.0000"});
+    VESSELSTATUS vs;
+    VECTOR3 flown = _V(0, 0, 0); // the place at the last step in flight
+    int flyingSteps = 0;
+    for (int i = 0; i < 1200; i++) {
+        sim.step(STEP);
+        if (v.state.landed) break;
+        // The flight data work the place out from the position and attitude as they are now.
+        v.iface->GetStatus(vs);
+        const host::flight::FlightData now = data(v);
+        ASSERT_EQ(vs.vdata[0].x, now.longitude) << "at " << sim.simTime() << " s";
+        ASSERT_EQ(vs.vdata[0].y, now.latitude) << "at " << sim.simTime() << " s";
+        ASSERT_NEAR(vs.vdata[0].z, now.heading, 1e-9) << "at " << sim.simTime() << " s";
+        flown = vs.vdata[0];
+        flyingSteps++;
+    }
+    ASSERT_TRUE(v.state.landed) << "still moving after a minute";
+    ASSERT_GT(flyingSteps, 20);
+    EXPECT_NEAR(flown.z * DEG, 120, 5); // the slide hardly turns it
+    // At rest within what one last step, slower than 0.25 m/s and 0.005 rad/s, moves and turns it.
+    v.iface->GetStatus(vs);
+    EXPECT_NEAR(vs.vdata[0].x, flown.x, 1e-8);
+    EXPECT_NEAR(vs.vdata[0].y, flown.y, 1e-8);
+    EXPECT_NEAR(vs.vdata[0].z, flown.z, 1e-3);
+    EXPECT_NEAR(data(v).heading, vs.vdata[0].z, 1e-9);
+}
+
 // A vessel whose module sets no touchdown points (the crew add-on's walker) rests on its centre of
 // gravity instead of falling through the ground.
 TEST_F(Ground, VesselWithoutTouchdownPointsRestsOnItsCentreOfGravity)
