@@ -19,7 +19,9 @@ fi
 
 SHIPS=100
 SHORT=1 # [s] simulated
-LONG=201
+# The long runs: a bookkept step costs a tenth of a flying one, so it runs ten times as many for
+# its time to stand as far above the spread of start-up (a tenth of a second or more under Wine).
+declare -A LONG=([bookkept]=2001 [flying]=201)
 STEP=0.05
 
 # The same fleet as the native benchmarks: level flight at 3000 m, 150 m/s, a kilometre apart.
@@ -59,16 +61,17 @@ run() {
 # pairs would instead favour a pair whose short run happened to be slow.
 RUNS=5
 per_step() {
-    local dir=$1 script=$2
+    local dir=$1 mode=$2
     shift 2
+    local script=bench-$mode.txt seconds=${LONG[$mode]}
     local short="" long="" t
     for _ in $(seq "$RUNS"); do
         t=$(run "$dir" "$SHORT" "$script" "$@")
         if [ -z "$short" ] || awk "BEGIN { exit !($t < $short) }"; then short=$t; fi
-        t=$(run "$dir" "$LONG" "$script" "$@")
+        t=$(run "$dir" "$seconds" "$script" "$@")
         if [ -z "$long" ] || awk "BEGIN { exit !($t < $long) }"; then long=$t; fi
     done
-    awk "BEGIN { print 1000 * ($long - $short) / (($LONG - $SHORT) / $STEP) }"
+    awk "BEGIN { print 1000 * ($long - $short) / (($seconds - $SHORT) / $STEP) }"
 }
 
 write_scenario "$native_sim"
@@ -78,8 +81,8 @@ write_scenario "$windows_sim"
 status=0
 printf 'Headless program, %d RUDEROs, %s s steps, ms per step (start-up left out)\n' "$SHIPS" "$STEP"
 for mode in bookkept flying; do
-    native=$(per_step "$native_sim" "bench-$mode.txt" ./orbiter-headless)
-    windows=$(per_step "$windows_sim" "bench-$mode.txt" "$ROOT/cmake/wine-run.sh" ./orbiter-headless.exe)
+    native=$(per_step "$native_sim" "$mode" ./orbiter-headless)
+    windows=$(per_step "$windows_sim" "$mode" "$ROOT/cmake/wine-run.sh" ./orbiter-headless.exe)
     ratio=$(awk "BEGIN { print $windows / $native }")
     met=met
     if awk "BEGIN { exit !($ratio > 1.5) }"; then met="NOT MET" && status=1; fi
