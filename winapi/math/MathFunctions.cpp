@@ -93,6 +93,17 @@ struct SinCos {
     double s, c;
 };
 
+// sin(d) - d and cos(d) - 1 for |d| <= 1/128; the next terms are below 2^-70.
+INLINE double sinTailOf(double d, double d2)
+{
+    return d * d2 * (-1.0 / 6 + d2 * (1.0 / 120 + d2 * (-1.0 / 5040 + d2 * (1.0 / 362880))));
+}
+
+INLINE double cosTailOf(double d2)
+{
+    return d2 * (-0.5 + d2 * (1.0 / 24 + d2 * (-1.0 / 720 + d2 * (1.0 / 40320))));
+}
+
 // sin and cos of r, |r| <= pi/4 (and a little), from the nearest step j/64.
 INLINE SinCos sinCosReduced(DoubleDouble r)
 {
@@ -102,10 +113,9 @@ INLINE SinCos sinCosReduced(DoubleDouble r)
     double c = j / 64.0;
     double d = r.hi - c; // exact: r.hi and c are within a factor of two, or c is zero
     double dl = r.lo;
-    // sin(d) - d and cos(d) - 1 for |d| <= 1/128; the next terms are below 2^-70.
     double d2 = d * d;
-    double sinTail = d * d2 * (-1.0 / 6 + d2 * (1.0 / 120 + d2 * (-1.0 / 5040 + d2 * (1.0 / 362880))));
-    double cosTail = d2 * (-0.5 + d2 * (1.0 / 24 + d2 * (-1.0 / 720 + d2 * (1.0 / 40320)))) - d * dl;
+    double sinTail = sinTailOf(d, d2);
+    double cosTail = cosTailOf(d2) - d * dl;
     SinCos out;
     if (j == 0) {
         out.s = d + (dl + sinTail);
@@ -240,6 +250,15 @@ INLINE bool sinCosCovered(double x, double &s, double &c)
         // sin x = x (1 - x^2/6 ...) and cos x = 1 - x^2/2 round to x and 1.
         s = x;
         c = 1.0;
+        return true;
+    }
+    if (a < 0x1p-7) {
+        // Within the first step, where sinCosReduced would find the same sums: the series alone.
+        double a2 = a * a;
+        double sa = a + sinTailOf(a, a2);
+        DoubleDouble one = quickTwoSum(1.0, cosTailOf(a2));
+        s = x < 0 ? -sa : sa;
+        c = one.hi + one.lo;
         return true;
     }
     DoubleDouble r{x, 0.0};
