@@ -86,6 +86,8 @@ const Sweep SWEEPS[] = {
     {"atan2", -200, 200, -200, 200, atan2Of, [](long double y, long double x) { return atan2l(y, x); }},
     {"atan2, shallow", -1e-3, 1e-3, 50, 300, atan2Of,
      [](long double y, long double x) { return atan2l(y, x); }},
+    {"atan2, small angles", 0.5, 15, 100, 120, atan2Of,
+     [](long double y, long double x) { return atan2l(y, x); }},
     {"asin", -0.9999, 0.9999, 0, 0, asinOf, [](long double x, long double) { return asinl(x); }},
     {"asin, small", -0.13, 0.13, 0, 0, asinOf, [](long double x, long double) { return asinl(x); }},
     {"exp", -700, 700, 0, 0, expOf, [](long double x, long double) { return expl(x); }},

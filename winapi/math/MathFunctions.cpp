@@ -41,10 +41,37 @@ double nearestInteger(double x)
     return (x + SHIFT) - SHIFT;
 }
 
+// atan t for 1/128 <= t < 1/8 from its series, t (1 + c1 t^2 + c2 t^4 + t^6 (c3 + ...)), as
+// asinSmall below: the first two terms to twice a double's precision, the rest, below 2^-17 of t,
+// in doubles, the next one left out below 2^-76 of t. A small angle, as level flight's angle of
+// attack, needs no second division this way.
+INLINE DoubleDouble atanSmall(DoubleDouble t)
+{
+    DoubleDouble z = twoProduct(t.hi, t.hi);
+    z.lo += 2 * t.hi * t.lo;
+    DoubleDouble a1 = twoProduct(z.hi, ATAN_C1.hi);
+    a1.lo += z.hi * ATAN_C1.lo + z.lo * ATAN_C1.hi;
+    DoubleDouble z2 = twoProduct(z.hi, z.hi);
+    z2.lo += 2 * z.hi * z.lo;
+    DoubleDouble a2 = twoProduct(z2.hi, ATAN_C2.hi);
+    a2.lo += z2.hi * ATAN_C2.lo + z2.lo * ATAN_C2.hi;
+    double w = z.hi, w2 = w * w, w4 = w2 * w2; // in pairs of terms, as in expOf
+    double rest =
+        ((-1.0 / 7 + w * (1.0 / 9)) + w2 * (-1.0 / 11 + w * (1.0 / 13))) +
+        w4 * (((-1.0 / 15 + w * (1.0 / 17)) + w2 * (-1.0 / 19 + w * (1.0 / 21))) + w4 * (-1.0 / 23));
+    DoubleDouble p = quickTwoSum(a1.hi, a2.hi);
+    p.lo += a1.lo + a2.lo + w * w2 * rest;
+    DoubleDouble m = twoProduct(t.hi, p.hi);
+    m.lo += t.hi * p.lo + t.lo * p.hi;
+    DoubleDouble r = quickTwoSum(t.hi, m.hi);
+    return quickTwoSum(r.hi, r.lo + t.lo + m.lo);
+}
+
 // atan(n/d) for 0 <= n <= d, d > 0: the nearest step i/64, then the series of the rest's angle.
 INLINE DoubleDouble atanRatio(DoubleDouble n, DoubleDouble d)
 {
     DoubleDouble t = divide(n, d);
+    if (t.hi >= 1.0 / 128 && t.hi < 0.125) return atanSmall(t);
     int i = (int)(t.hi * 64 + 0.5);
     if (i == 0) {
         // atan(t) - t for t < 1/128; the next term is below 2^-70 of t.

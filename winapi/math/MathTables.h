@@ -21,6 +21,8 @@ constexpr DoubleDouble ASIN_C2 = {0x1.3333333333333p-4, 0x1.999999999999ap-59};
 constexpr double ASIN_C3_TO_C11[] = {0x1.6db6db6db6db7p-5, 0x1.f1c71c71c71c7p-6, 0x1.6e8ba2e8ba2e9p-6,
                                      0x1.1c4ec4ec4ec4fp-6, 0x1.c99999999999ap-7, 0x1.7a87878787878p-7,
                                      0x1.3fde50d79435ep-7, 0x1.12ef3cf3cf3cfp-7, 0x1.df3bd37a6f4dfp-8};
+constexpr DoubleDouble ATAN_C1 = {-0x1.5555555555555p-2, -0x1.5555555555555p-56};
+constexpr DoubleDouble ATAN_C2 = {0x1.999999999999ap-3, -0x1.999999999999ap-57};
 
 // atan(i/64), i = 0..64
 constexpr DoubleDouble ATAN_STEPS[] = {

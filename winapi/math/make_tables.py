@@ -68,6 +68,10 @@ for name, k in (("ASIN_C1", 1), ("ASIN_C2", 2)):
     hi, lo = pair(asin_term(k))
     print(f"constexpr DoubleDouble {name} = {{{hi.hex()}, {lo.hex()}}};")
 print("constexpr double ASIN_C3_TO_C11[] = {" + ", ".join(float(asin_term(k)).hex() for k in range(3, 12)) + "};")
+# atan x = x (1 - x^2/3 + x^4/5 - ...): the first two to twice a double's precision.
+for name, v in (("ATAN_C1", mpmath.mpf(-1) / 3), ("ATAN_C2", mpmath.mpf(1) / 5)):
+    hi, lo = pair(v)
+    print(f"constexpr DoubleDouble {name} = {{{hi.hex()}, {lo.hex()}}};")
 print()
 print("// atan(i/64), i = 0..64")
 table("ATAN_STEPS", [mpmath.atan(mpmath.mpf(i) / 64) for i in range(65)])
