@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # The headless program's time per step with 100 RUDEROs, natively and under Wine, with the host
 # only keeping books and with the flight model flying them. Start-up is left out: each figure is
-# the difference between a long and a short run, over the steps between them. The time is the
-# processor time the run takes (user and system, its children included), which other work on a
-# shared machine hardly moves, where wall time moves with every build beside it; the long run is
-# long enough that the spread of Wine's start-up is small beside it. Goal: Wine at most 1.5 times
-# native.
+# the difference between long and short runs, over the steps between them. The time is the
+# processor time a run takes (user and system, its children included), which other work on a
+# shared machine moves less than wall time; the long run is long enough that the spread of Wine's
+# start-up is small beside it. Goal: Wine at most 1.5 times native.
 #   scripts/bench-wine.sh [native build folder] [win32 build folder]   (default build/release, build/win32)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 native_sim=$(cd "${1:-$ROOT/build/release}" && pwd)/sim
 windows_sim=$(cd "${2:-$ROOT/build/win32}" && pwd)/sim
+windows_prefix=$(dirname "$windows_sim")/wineprefix # as cmake/wine-run.sh makes it
 if [ ! -x "$native_sim/orbiter-headless" ] || [ ! -f "$windows_sim/orbiter-headless.exe" ]; then
     echo "bench-wine: orbiter-headless is missing in $native_sim or $windows_sim (build both presets)" >&2
     exit 1
@@ -46,6 +46,12 @@ write_scenario() {
     { for ((i = 0; i < SHIPS; i++)); do printf '0 throttle R%d 0.6\n' "$i"; done; } >"$1/scripts/bench-bookkept.txt"
 }
 
+# Waits until Wine's own processes (its server and the services it starts) have gone, which
+# linger for seconds after a program ends and would slow whatever runs next.
+settle() {
+    WINEPREFIX="$windows_prefix" wineserver -w 2>/dev/null || true
+}
+
 # Processor seconds of one run: run <sim folder> <simulated seconds> <script> <program...>
 run() {
     local dir=$1 seconds=$2 script=$3
@@ -53,36 +59,39 @@ run() {
     local TIMEFORMAT='%3U %3S' times
     times=$({ time (cd "$dir" && "$@" --no-save --step "$STEP" --time "$seconds" --script "scripts/$script" \
         BenchFleet >/dev/null 2>&1); } 2>&1)
+    settle
     awk -v t="$times" 'BEGIN { split(t, a, " "); print a[1] + a[2] }'
 }
 
-# Milliseconds per step, start-up left out: the least time of five long runs less the least of five
-# short ones. The least of each is the run that others disturbed least; the least difference of
-# pairs would instead favour a pair whose short run happened to be slow.
-RUNS=5
-per_step() {
-    local dir=$1 mode=$2
-    shift 2
-    local script=bench-$mode.txt seconds=${LONG[$mode]}
-    local short="" long="" t
-    for _ in $(seq "$RUNS"); do
-        t=$(run "$dir" "$SHORT" "$script" "$@")
-        if [ -z "$short" ] || awk "BEGIN { exit !($t < $short) }"; then short=$t; fi
-        t=$(run "$dir" "$seconds" "$script" "$@")
-        if [ -z "$long" ] || awk "BEGIN { exit !($t < $long) }"; then long=$t; fi
-    done
-    awk "BEGIN { print 1000 * ($long - $short) / (($seconds - $SHORT) / $STEP) }"
+# The least of its arguments.
+least() {
+    printf '%s\n' "$@" | sort -g | head -n 1
 }
 
 write_scenario "$native_sim"
 write_scenario "$windows_sim"
 "$ROOT/cmake/wine-run.sh" "$windows_sim/orbiter-headless.exe" --help >/dev/null 2>&1 || true # the prefix exists
+settle
 
+# Other work on a shared machine only ever slows a run, by a tenth or more now and then, so each
+# figure takes the least time of its runs: the long runs' least less the short runs' least, over
+# the steps between them. The runs take turns, native and Wine, short and long, so that a slow
+# spell of the machine meets all four alike.
+RUNS=9
 status=0
 printf 'Headless program, %d RUDEROs, %s s steps, ms per step (start-up left out)\n' "$SHIPS" "$STEP"
 for mode in bookkept flying; do
-    native=$(per_step "$native_sim" "$mode" ./orbiter-headless)
-    windows=$(per_step "$windows_sim" "$mode" "$ROOT/cmake/wine-run.sh" ./orbiter-headless.exe)
+    seconds=${LONG[$mode]} script=bench-$mode.txt
+    ns=() nl=() ws=() wl=()
+    for _ in $(seq "$RUNS"); do
+        ns+=("$(run "$native_sim" "$SHORT" "$script" ./orbiter-headless)")
+        nl+=("$(run "$native_sim" "$seconds" "$script" ./orbiter-headless)")
+        ws+=("$(run "$windows_sim" "$SHORT" "$script" "$ROOT/cmake/wine-run.sh" ./orbiter-headless.exe)")
+        wl+=("$(run "$windows_sim" "$seconds" "$script" "$ROOT/cmake/wine-run.sh" ./orbiter-headless.exe)")
+    done
+    steps=$(awk "BEGIN { print ($seconds - $SHORT) / $STEP }")
+    native=$(awk "BEGIN { print 1000 * ($(least "${nl[@]}") - $(least "${ns[@]}")) / $steps }")
+    windows=$(awk "BEGIN { print 1000 * ($(least "${wl[@]}") - $(least "${ws[@]}")) / $steps }")
     ratio=$(awk "BEGIN { print $windows / $native }")
     met=met
     if awk "BEGIN { exit !($ratio > 1.5) }"; then met="NOT MET" && status=1; fi
