@@ -191,17 +191,6 @@ INLINE double expOf(DoubleDouble z)
     return v * powerOfTwo(k >> 6); // exact: the result stays normal
 }
 
-// 128/j for the steps of logOf, rounded: divide() needs only an approximation.
-struct InverseSteps {
-    double of[LOG_LAST - LOG_FIRST + 1];
-    constexpr InverseSteps() : of()
-    {
-        for (int j = LOG_FIRST; j <= LOG_LAST; j++)
-            of[j - LOG_FIRST] = 128.0 / j;
-    }
-};
-constexpr InverseSteps INVERSE_STEPS;
-
 // log x for a positive normal x: x = 2^e m with m in [sqrt(1/2), sqrt(2)), m near the step j/128.
 INLINE DoubleDouble logOf(double x)
 {
@@ -215,8 +204,11 @@ INLINE DoubleDouble logOf(double x)
     }
     int j = (int)(m * 128 + 0.5);
     double c = j / 128.0;
-    DoubleDouble r = divide(DoubleDouble{m - c, 0.0}, DoubleDouble{c, 0.0},
-                            INVERSE_STEPS.of[j - LOG_FIRST]); // m - c is exact
+    // r = (m - c) / c from the step's inverse to twice a double's precision: m - c is exact, and
+    // its product with the inverse needs no division and no correction.
+    const DoubleDouble &inverse = LOG_INVERSES[j - LOG_FIRST];
+    DoubleDouble p = twoProduct(m - c, inverse.hi);
+    DoubleDouble r = quickTwoSum(p.hi, p.lo + (m - c) * inverse.lo);
     // log(1 + r) = r - r^2/2 + r^3/3 - ..., |r| <= 2^-7.5; the square's leading part exactly.
     DoubleDouble half = twoProduct(r.hi, r.hi);
     half.hi *= 0.5;
