@@ -89,7 +89,7 @@ INLINE DoubleDouble atanRatio(DoubleDouble n, DoubleDouble d)
     double u2 = u.hi * u.hi;
     double tail = u.hi * u2 * (-1.0 / 3 + u2 * (1.0 / 5 + u2 * (-1.0 / 7 + u2 * (1.0 / 9))));
     const DoubleDouble &a = ATAN_STEPS[i];
-    DoubleDouble s = twoSum(a.hi, u.hi);
+    DoubleDouble s = quickTwoSum(a.hi, u.hi);
     return quickTwoSum(s.hi, s.lo + a.lo + u.lo + tail);
 }
 
@@ -100,12 +100,12 @@ INLINE DoubleDouble angleOf(DoubleDouble ax, DoubleDouble ay, bool xNegative)
     if (ay.hi <= ax.hi) {
         r = atanRatio(ay, ax);
         if (!xNegative) return r;
-        DoubleDouble s = twoSum(PI.hi, -r.hi);
+        DoubleDouble s = quickTwoSum(PI.hi, -r.hi);
         return quickTwoSum(s.hi, s.lo + PI.lo - r.lo);
     }
     r = atanRatio(ax, ay);
     double sign = xNegative ? 1.0 : -1.0;
-    DoubleDouble s = twoSum(HALF_PI.hi, sign * r.hi);
+    DoubleDouble s = quickTwoSum(HALF_PI.hi, sign * r.hi);
     return quickTwoSum(s.hi, s.lo + HALF_PI.lo + sign * r.lo);
 }
 
@@ -152,10 +152,10 @@ INLINE SinCos sinCosReduced(DoubleDouble r)
         // sin(c + d) = S + C d + S (cos d - 1) + C (sin d - d); cos(c + d) = C - S d + ...
         const DoubleDouble &S = SIN_STEPS[j], &C = COS_STEPS[j];
         DoubleDouble p = twoProduct(C.hi, d);
-        DoubleDouble h = twoSum(S.hi, p.hi);
+        DoubleDouble h = quickTwoSum(S.hi, p.hi);
         out.s = h.hi + (h.lo + p.lo + S.lo + C.lo * d + C.hi * dl + S.hi * cosTail + C.hi * sinTail);
         p = twoProduct(S.hi, d);
-        h = twoSum(C.hi, -p.hi);
+        h = quickTwoSum(C.hi, -p.hi);
         out.c = h.hi + (h.lo - p.lo + C.lo - S.lo * d - S.hi * dl + C.hi * cosTail - S.hi * sinTail);
     }
     if (negative) out.s = -out.s;
@@ -186,7 +186,7 @@ INLINE double expOf(DoubleDouble z)
                         x4 * (1.0 / 720 + x * (1.0 / 5040)));
     const DoubleDouble &T = EXP2_STEPS[k & 63];
     DoubleDouble p = twoProduct(T.hi, x);
-    DoubleDouble h = twoSum(T.hi, p.hi);
+    DoubleDouble h = quickTwoSum(T.hi, p.hi);
     double v = h.hi + (h.lo + p.lo + T.hi * tail + T.lo + T.lo * x);
     return v * powerOfTwo(k >> 6); // exact: the result stays normal
 }
@@ -218,10 +218,10 @@ INLINE DoubleDouble logOf(double x)
     double tail = y2 * y *
                   ((1.0 / 3 - y * (1.0 / 4)) + y2 * (1.0 / 5 - y * (1.0 / 6)) +
                    y4 * ((1.0 / 7 - y * (1.0 / 8)) + y2 * (1.0 / 9)));
-    DoubleDouble lp = twoSum(r.hi, -half.hi);
+    DoubleDouble lp = quickTwoSum(r.hi, -half.hi);
     lp.lo += r.lo - half.lo - r.hi * r.lo + tail;
     const DoubleDouble &L = LOG_STEPS[j - LOG_FIRST];
-    DoubleDouble s = twoSum(e * LN2.hi, L.hi); // e ln2.hi is exact
+    DoubleDouble s = quickTwoSum(e * LN2.hi, L.hi); // e ln2.hi is exact, and above any L unless e is 0
     DoubleDouble t = twoSum(s.hi, lp.hi);
     return quickTwoSum(t.hi, t.lo + s.lo + lp.lo + L.lo + e * LN2.lo);
 }
@@ -332,7 +332,7 @@ INLINE bool asinCovered(double x, double &result)
     }
     // asin a = atan2(a, sqrt(1 - a^2)), the root to twice a double's precision.
     DoubleDouble sq = twoProduct(a, a);
-    DoubleDouble d = twoSum(1.0, -sq.hi);
+    DoubleDouble d = quickTwoSum(1.0, -sq.hi);
     d = quickTwoSum(d.hi, d.lo - sq.lo);
     double root = __builtin_sqrt(d.hi);
     DoubleDouble rr = twoProduct(root, root);
