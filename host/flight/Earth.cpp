@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "FlightMath.h"
 namespace host
 {
 namespace flight
@@ -23,7 +24,9 @@ VECTOR3 gravityAt(const VECTOR3 &pos)
 
 Horizon horizonAt(double lon, double lat)
 {
-    double cl = cos(lat), sl = sin(lat), co = cos(lon), so = sin(lon);
+    double cl, sl, co, so;
+    math::sinCos(lat, sl, cl);
+    math::sinCos(lon, so, co);
     Horizon h;
     h.up = _V(cl * so, cl * co, sl);
     h.east = _V(co, -so, 0);
@@ -53,8 +56,8 @@ void globalToGeographic(const VECTOR3 &pos, double &lon, double &lat, double &al
         return;
     }
     double s = d.z / r;
-    lat = asin(s > 1 ? 1 : (s < -1 ? -1 : s));
-    lon = atan2(d.x, d.y);
+    lat = math::asin(s > 1 ? 1 : (s < -1 ? -1 : s));
+    lon = math::atan2(d.x, d.y);
     alt = r - EARTH_RADIUS;
 }
 
@@ -70,7 +73,7 @@ double headingAt(double lon, double lat, const VECTOR3 &direction)
     Horizon h = horizonAt(lon, lat);
     double e = dotp(direction, h.east), n = dotp(direction, h.north);
     if (e == 0 && n == 0) return 0;
-    double hdg = atan2(e, n);
+    double hdg = math::atan2(e, n);
     return hdg < 0 ? hdg + 2 * PI : hdg;
 }
 

@@ -432,6 +432,37 @@ double powEntry(double x, double y)
     double r;
     return powCovered(x, y, r) ? r : __real_pow(x, y);
 }
+
+__m128d sinCosInRegisters(double x)
+{
+    double s, c;
+    if (!sinCosCovered(x, s, c)) __real_sincos(x, &s, &c);
+    return _mm_set_pd(c, s);
+}
+
+__m128d atan2InRegisters(double y, double x)
+{
+    double r;
+    return _mm_set_sd(atan2Covered(y, x, r) ? r : __real_atan2(y, x));
+}
+
+__m128d asinInRegisters(double x)
+{
+    double r;
+    return _mm_set_sd(asinCovered(x, r) ? r : __real_asin(x));
+}
+
+__m128d expInRegisters(double x)
+{
+    double r;
+    return _mm_set_sd(expCovered(x, r) ? r : __real_exp(x));
+}
+
+__m128d powInRegisters(double x, double y)
+{
+    double r;
+    return _mm_set_sd(powCovered(x, y, r) ? r : __real_pow(x, y));
+}
 #endif
 
 } // namespace fused or plain

@@ -5,6 +5,13 @@
 #define WINAPI_MATH_FUNCTIONS_H
 
 #ifdef __MINGW32__
+#include <emmintrin.h>
+
+// Arguments and answer in SSE registers: a 32-bit build's C library interface passes doubles on
+// the stack and hands its answer back through the x87 unit, both through memory, which costs more
+// than a short routine itself. The answer is the low half of the register.
+#define WINMATH_IN_REGISTERS __attribute__((sseregparm))
+
 // The C library's own routines, which the linker's --wrap leaves under these names.
 extern "C" {
 double __real_sin(double);
@@ -37,6 +44,12 @@ double atan2Entry(double y, double x);
 double asinEntry(double x);
 double expEntry(double x);
 double powEntry(double x, double y);
+// The same in registers; sinCos has the sine in the low half and the cosine in the high one.
+WINMATH_IN_REGISTERS __m128d sinCosInRegisters(double x);
+WINMATH_IN_REGISTERS __m128d atan2InRegisters(double y, double x);
+WINMATH_IN_REGISTERS __m128d asinInRegisters(double x);
+WINMATH_IN_REGISTERS __m128d expInRegisters(double x);
+WINMATH_IN_REGISTERS __m128d powInRegisters(double x, double y);
 #endif
 } // namespace plain
 
@@ -59,11 +72,30 @@ double atan2Entry(double y, double x);
 double asinEntry(double x);
 double expEntry(double x);
 double powEntry(double x, double y);
+// The same in registers; sinCos has the sine in the low half and the cosine in the high one.
+WINMATH_IN_REGISTERS __m128d sinCosInRegisters(double x);
+WINMATH_IN_REGISTERS __m128d atan2InRegisters(double y, double x);
+WINMATH_IN_REGISTERS __m128d asinInRegisters(double x);
+WINMATH_IN_REGISTERS __m128d expInRegisters(double x);
+WINMATH_IN_REGISTERS __m128d powInRegisters(double x, double y);
 #endif
 } // namespace fused
 
 // Whether this processor, and the system's saving of its registers, let the fused routines run.
 bool fusedMultiplyAdd();
+
+#ifdef __MINGW32__
+// The routines in registers, fused or plain as the processor allows (MingwMath.cpp), for callers
+// of a 32-bit build that call them often enough for their interface to count.
+namespace inRegisters
+{
+WINMATH_IN_REGISTERS __m128d sinCos(double x);
+WINMATH_IN_REGISTERS __m128d atan2(double y, double x);
+WINMATH_IN_REGISTERS __m128d asin(double x);
+WINMATH_IN_REGISTERS __m128d exp(double x);
+WINMATH_IN_REGISTERS __m128d pow(double x, double y);
+} // namespace inRegisters
+#endif
 
 } // namespace winmath
 

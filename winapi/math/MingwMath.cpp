@@ -51,3 +51,29 @@ double __wrap_pow(double x, double y)
 }
 
 } // extern "C"
+
+// The same routines in registers: each jumps to the chosen one, its arguments still in place.
+WINMATH_IN_REGISTERS __m128d winmath::inRegisters::sinCos(double x)
+{
+    return FUSED ? fused::sinCosInRegisters(x) : plain::sinCosInRegisters(x);
+}
+
+WINMATH_IN_REGISTERS __m128d winmath::inRegisters::atan2(double y, double x)
+{
+    return FUSED ? fused::atan2InRegisters(y, x) : plain::atan2InRegisters(y, x);
+}
+
+WINMATH_IN_REGISTERS __m128d winmath::inRegisters::asin(double x)
+{
+    return FUSED ? fused::asinInRegisters(x) : plain::asinInRegisters(x);
+}
+
+WINMATH_IN_REGISTERS __m128d winmath::inRegisters::exp(double x)
+{
+    return FUSED ? fused::expInRegisters(x) : plain::expInRegisters(x);
+}
+
+WINMATH_IN_REGISTERS __m128d winmath::inRegisters::pow(double x, double y)
+{
+    return FUSED ? fused::powInRegisters(x, y) : plain::powInRegisters(x, y);
+}
