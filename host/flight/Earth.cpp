@@ -9,11 +9,6 @@ namespace host
 namespace flight
 {
 
-double altitudeOf(const VECTOR3 &pos)
-{
-    return length(pos - earthCentre()) - EARTH_RADIUS;
-}
-
 VECTOR3 gravityAt(const VECTOR3 &pos)
 {
     VECTOR3 d = pos - earthCentre();

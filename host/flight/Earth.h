@@ -28,7 +28,13 @@ inline VECTOR3 earthCentre()
 {
     return _V(0, -EARTH_RADIUS, 0);
 }
-HOSTAPI double altitudeOf(const VECTOR3 &pos); // [m] above the sphere
+
+// [m] above the sphere; inline as well, as it is found several times a step.
+inline double altitudeOf(const VECTOR3 &pos)
+{
+    return length(pos - earthCentre()) - EARTH_RADIUS;
+}
+
 HOSTAPI VECTOR3 gravityAt(const VECTOR3 &pos); // acceleration [m/s^2]
 Horizon horizonAt(const VECTOR3 &pos);         // at the point straight below pos
 Horizon horizonAt(double longitude, double latitude);
