@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "MathFunctions.h"
+#include "host/flight/FlightMath.h"
 
 namespace
 {
@@ -235,30 +236,31 @@ TEST(MathRoutines, MingwCallsGoToThem)
     EXPECT_LE(std::fabs(std::sin(big)), 1.0);
 }
 
-// The register calls answer exactly as the C library's names do, for what the routines cover and,
-// through the library, for the rest: argument order, the halves of sincos, the fallback.
-TEST(MathRoutines, RegisterCallsAnswerAsTheLibraryNames)
+// The flight model's register calls answer exactly as the C library's names do, for what the
+// routines cover and, through the library, for the rest: argument order, the halves of sincos,
+// the fallback.
+TEST(MathRoutines, FlightModelsRegisterCallsAnswerAsTheLibraryNames)
 {
+    namespace math = host::flight::math;
     const double inf = std::numeric_limits<double>::infinity(),
                  nan = std::numeric_limits<double>::quiet_NaN();
     const double pairs[][2] = {{0.7, -1.3},     {-2.5, 0.01}, {3e-5, 4.0},  {1e6, 2.0},
                                {0.0, -1.0},     {1.0, 0.0},   {inf, 1.0},   {nan, 0.5},
                                {-8.0, 1.0 / 3}, {0.05, -0.1}, {1e300, 3.5}, {710.0, 2.0}};
     // Not-a-number's sign and payload are the library's business, and its sincos and cos differ.
-    auto same = [](__m128d v, double want) {
-        double got = _mm_cvtsd_f64(v);
+    auto same = [](double got, double want) {
         return std::isnan(want) ? std::isnan(got) : orderedBits(got) == orderedBits(want);
     };
     for (const auto &p : pairs) {
         volatile double x = p[0], y = p[1];
-        __m128d sc = winmath::inRegisters::sinCos(x);
-        EXPECT_TRUE(same(sc, std::sin(x))) << "sin of " << x;
-        EXPECT_TRUE(same(_mm_unpackhi_pd(sc, sc), std::cos(x))) << "cos of " << x;
-        EXPECT_TRUE(same(winmath::inRegisters::atan2(x, y), std::atan2(x, y)))
-            << "atan2 of " << x << ", " << y;
-        EXPECT_TRUE(same(winmath::inRegisters::asin(y), std::asin(y))) << "asin of " << y;
-        EXPECT_TRUE(same(winmath::inRegisters::exp(x), std::exp(x))) << "exp of " << x;
-        EXPECT_TRUE(same(winmath::inRegisters::pow(x, y), std::pow(x, y))) << "pow of " << x << ", " << y;
+        double s, c;
+        math::sinCos(x, s, c);
+        EXPECT_TRUE(same(s, std::sin(x))) << "sin of " << x;
+        EXPECT_TRUE(same(c, std::cos(x))) << "cos of " << x;
+        EXPECT_TRUE(same(math::atan2(x, y), std::atan2(x, y))) << "atan2 of " << x << ", " << y;
+        EXPECT_TRUE(same(math::asin(y), std::asin(y))) << "asin of " << y;
+        EXPECT_TRUE(same(math::exp(x), std::exp(x))) << "exp of " << x;
+        EXPECT_TRUE(same(math::pow(x, y), std::pow(x, y))) << "pow of " << x << ", " << y;
     }
 }
 #endif
