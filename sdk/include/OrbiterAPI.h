@@ -21,7 +21,8 @@ const double PI2 = 6.28318530717958647693;  // 2 pi
 const double RAD = PI / 180.0;              // degrees to radians
 const double DEG = 180.0 / PI;              // radians to degrees
 const double C0 = 299792458.0;              // speed of light [m/s]
-const double AU = 149597870993.0;           // astronomical unit [m]
+const double TAUA = 499.004783806;          // light time of one astronomical unit [s]
+const double AU = C0 * TAUA;                // astronomical unit [m]
 const double GGRAV = 6.67259e-11;           // gravitational constant [m^3 kg^-1 s^-2]
 const double G = 9.81;                      // gravitational acceleration at sea level [m/s^2]
 const double ATMP = 101.4e3;                // atmospheric pressure at sea level [Pa]
@@ -290,14 +291,15 @@ typedef void (*AirfoilCoeffFuncEx)(VESSEL *v, double aoa, double M, double Re, v
 
 // ----------------------------------------------------------------------------
 // Animation transforms. The simulator keeps a reference to each one for as long as
-// the animation that uses it exists.
+// the animation that uses it exists. Type() is the one virtual function, in the first slot, where
+// the simulator and its graphics clients call it; there is no virtual destructor, so a module
+// destroys a transform through its own type.
 class MGROUP_TRANSFORM
 {
 public:
     enum TYPE { NULLTRANSFORM, ROTATE, TRANSLATE, SCALE };
     MGROUP_TRANSFORM() : mesh(0), grp(0), ngrp(0) {}
     MGROUP_TRANSFORM(UINT _mesh, UINT *_grp, UINT _ngrp) : mesh(_mesh), grp(_grp), ngrp(_ngrp) {}
-    virtual ~MGROUP_TRANSFORM() {}
     virtual TYPE Type() const { return NULLTRANSFORM; }
     UINT mesh;
     UINT *grp;
@@ -326,6 +328,18 @@ public:
     }
     TYPE Type() const { return TRANSLATE; }
     VECTOR3 shift;
+};
+
+class MGROUP_SCALE : public MGROUP_TRANSFORM
+{
+public:
+    MGROUP_SCALE(UINT _mesh, UINT *_grp, UINT _ngrp, const VECTOR3 &_ref, const VECTOR3 &_scale)
+        : MGROUP_TRANSFORM(_mesh, _grp, _ngrp), ref(_ref), scale(_scale)
+    {
+    }
+    TYPE Type() const { return SCALE; }
+    VECTOR3 ref;
+    VECTOR3 scale;
 };
 
 // ----------------------------------------------------------------------------

@@ -132,8 +132,8 @@ public:
     virtual void clbkPostCreation();
     virtual void clbkFocusChanged(bool getfocus, OBJHANDLE hNewVessel, OBJHANDLE hOldVessel);
     virtual void clbkPreStep(double simt, double simdt, double mjd);
-    virtual bool clbkPlaybackEvent(double simt, double event_t, const char *event_type, const char *event);
     virtual void clbkPostStep(double simt, double simdt, double mjd);
+    virtual bool clbkPlaybackEvent(double simt, double event_t, const char *event_type, const char *event);
     virtual void clbkVisualCreated(VISHANDLE vis, int refcount);
     virtual void clbkVisualDestroyed(VISHANDLE vis, int refcount);
     virtual void clbkDrawHUD(int mode, const HUDPAINTSPEC *hps, HDC hDC);
