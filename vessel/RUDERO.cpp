@@ -28,7 +28,8 @@ void RUDERO::setDefaults()
     memset(beaconSpecs, 0, sizeof(beaconSpecs));
     memset(beaconPositions, 0, sizeof(beaconPositions));
     gearLegProportion = 0.0;
-    doorSpeed = 0.25; // a full travel takes 4 s
+    placedLegProportion = 1.0; // class set-up places the wheels, legs down
+    doorSpeed = 0.25;          // a full travel takes 4 s
     gearProportion = 0.0;
     canopy1Proportion = 0.0;
     canopy2Proportion = 0.0;

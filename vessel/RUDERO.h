@@ -66,9 +66,10 @@ public:
     double airbrakeSetting; // 0 or 1; also a drag-element factor
     BEACONLIGHTSPEC beaconSpecs[3];
     VECTOR3 beaconPositions[3];
-    double gearLegProportion; // leg extension derived from the gear proportion
-    double doorSpeed;         // [1/s] travel rate of gear and canopies
-    double gearProportion;    // 0 retracted to 1 down; also a drag-element factor
+    double gearLegProportion;   // leg extension derived from the gear proportion
+    double placedLegProportion; // leg extension the touchdown points were last placed for
+    double doorSpeed;           // [1/s] travel rate of gear and canopies
+    double gearProportion;      // 0 retracted to 1 down; also a drag-element factor
     double canopy1Proportion;
     double canopy2Proportion;
     double pitchUpLevel, bankRightLevel, pitchDownLevel, bankLeftLevel;
@@ -92,6 +93,7 @@ private:
     void defineEngines(PROPELLANT_HANDLE mainFuel, PROPELLANT_HANDLE attitudeFuel); // flight/Engines.cpp
     void moveDoors(double simdt);                                                   // flight/PostStep.cpp
     void placeTouchdownPoints();
+    void placeTouchdownPointsFor(double legProportion);
     void followLevers();
     void switchAfterburners();
     void followControls();

@@ -73,7 +73,9 @@ void RUDERO::clbkLoadStateEx(FILEHANDLE scn, void *status)
     SetAnimation(animGear, gearProportion);
     SetAnimation(animCanopy1, canopy1Proportion);
     SetAnimation(animCanopy2, canopy2Proportion);
-    // The legs stand as the loaded gear does, so that the first step already places the touchdown
-    // points there: from the belly a vessel parked on its wheels would be lifted off the ground.
+    // The legs stand as the loaded gear does, and the touchdown points go there now, before the
+    // simulator sets the loaded state: from the belly a vessel parked on its wheels would be lifted
+    // off the ground.
     gearLegProportion = legProportionOf(gearProportion);
+    placeTouchdownPointsFor(gearLegProportion);
 }

@@ -188,6 +188,15 @@ void VESSEL::CreateVariableDragElement(const double *drag, double factor, const 
     vessel->dragElements.push_back(host::DragElement{drag, factor, ref});
 }
 
+// The simulator's older overload: the same element, under a name of its own in the record, so that a
+// module that still picks it shows.
+void VESSEL::CreateVariableDragElement(double *drag, double factor, const VECTOR3 &ref) const
+{
+    if (!vessel) return;
+    vessel->log("CreateVariableDragElement (obsolete)", {drag ? *drag : 0.0, factor, ref.x, ref.y, ref.z});
+    vessel->dragElements.push_back(host::DragElement{drag, factor, ref});
+}
+
 void VESSEL::AddBeacon(BEACONLIGHTSPEC *bs)
 {
     if (!vessel) return;

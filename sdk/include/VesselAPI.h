@@ -49,6 +49,7 @@ public:
     void CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3 &ref,
                               int axis = AIRCTRL_AXIS_AUTO, UINT anim = (UINT)-1) const;
     void CreateVariableDragElement(const double *drag, double factor, const VECTOR3 &ref) const;
+    void CreateVariableDragElement(double *drag, double factor, const VECTOR3 &ref) const; // obsolete
     void SetControlSurfaceLevel(AIRCTRL_TYPE type, double level) const;
     double GetControlSurfaceLevel(AIRCTRL_TYPE type) const;
 

@@ -53,7 +53,6 @@ std::vector<CallRecord> airframeAndLights(const RUDERO &r)
         {"SetRotDrag", {0.1, 0.1, 0.1}, ""},
         {"GetFlightModel", {1}, ""},
         {"SetPitchMomentScale", {0.0001}, ""},
-        {"SetBankMomentScale", {0.0001}, ""},
         {"SetPMI", {33.6, 39.94, 10.01}, ""},
         {"SetTrimScale", {0.05}, ""},
         {"SetCameraOffset", {0, 0.7, 5.4}, ""},

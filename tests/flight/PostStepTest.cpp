@@ -100,6 +100,34 @@ TEST_F(PostStep, TouchdownPointsFollowTheLegsOneStepBehind)
     }
 }
 
+// The simulator lifts a landed vessel into free flight at every SetTouchdownPoints call, so the
+// points are passed only when the legs move: never while a loaded gear rests, at every step of the
+// legs' travel, and once at load when the loaded legs stand elsewhere than class set-up left them.
+TEST_F(PostStep, TouchdownPointsArePassedOnlyWhenTheyMove)
+{
+    struct Case {
+        const char *gearLine;
+        size_t atLoad;     // calls while the scenario is read
+        size_t inTenSteps; // calls in the ten steps that follow
+    };
+    const Case cases[] = {
+        {"GEAR 1 1.0", 0, 0}, // parked on its wheels, as class set-up placed them
+        {"GEAR 0 0.0", 1, 0}, // on its belly from the start
+        {"GEAR 2 1.0", 0, 9}, // retracting: the legs rise at every step, the points one step behind
+        {"GEAR 2 0.3", 1, 0}, // retracting, legs already in: only the doors move
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        ::Vessel &v = create({c.gearLine}, "T" + std::to_string(n++));
+        EXPECT_EQ(callsNamed(v, "SetTouchdownPoints").size(), 1 + c.atLoad) << c.gearLine; // 1: class set-up
+        v.calls.clear();
+        for (int i = 0; i < 10; i++)
+            sim.step(0.1);
+        EXPECT_EQ(callsNamed(v, "SetTouchdownPoints").size(), c.inTenSteps) << c.gearLine;
+        sim.deleteVessel(&v);
+    }
+}
+
 // Above 95 % main thrust the second pair lights fully, below it goes out; exactly 95 % leaves it.
 TEST_F(PostStep, SecondEnginePairSwitchesAtNinetyFivePercent)
 {

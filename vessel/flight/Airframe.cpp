@@ -11,11 +11,9 @@ void RUDERO::defineAirframe()
     SetWingEffectiveness(WING_EFFECTIVENESS);
     SetCrossSections(CROSS_SECTIONS);
     SetRotDrag(ROT_DRAG);
-    // The easy flight model keeps the host's own moment scales.
-    if (GetFlightModel() >= 1) {
-        SetPitchMomentScale(MOMENT_SCALE);
-        SetBankMomentScale(MOMENT_SCALE);
-    }
+    // The easy flight model keeps the host's own moment scale. No bank moment scale: the simulator
+    // applies it only to vessels without airfoils, and marks it obsolete in its log.
+    if (GetFlightModel() >= 1) SetPitchMomentScale(MOMENT_SCALE);
     SetPMI(PMI);
     SetTrimScale(TRIM_SCALE);
     SetCameraOffset(FRONT_SEAT_CAMERA);
@@ -30,6 +28,9 @@ void RUDERO::defineAirframe()
         CreateControlSurface(row.type, row.area, row.dCl, row.ref, row.axis, anim);
     }
 
-    for (const DragElementRow &row : DRAG_ELEMENTS)
-        CreateVariableDragElement(&(this->*row.member), row.factor, row.ref);
+    // Through a pointer to const: the simulator's other overload, for a plain pointer, is obsolete.
+    for (const DragElementRow &row : DRAG_ELEMENTS) {
+        const double *level = &(this->*row.member);
+        CreateVariableDragElement(level, row.factor, row.ref);
+    }
 }

@@ -40,10 +40,19 @@ void RUDERO::moveDoors(double simdt)
 // previous step derived.
 void RUDERO::placeTouchdownPoints()
 {
-    VECTOR3 points[3];
-    touchdownPointsFor(gearLegProportion, points);
-    SetTouchdownPoints(points[0], points[1], points[2]);
+    placeTouchdownPointsFor(gearLegProportion);
     gearLegProportion = legProportionOf(gearProportion);
+}
+
+// The simulator lifts a landed vessel into free flight at every SetTouchdownPoints call, so the
+// points are passed only when they move: a parked ship then stays parked.
+void RUDERO::placeTouchdownPointsFor(double legProportion)
+{
+    if (legProportion == placedLegProportion) return;
+    VECTOR3 points[3];
+    touchdownPointsFor(legProportion, points);
+    SetTouchdownPoints(points[0], points[1], points[2]);
+    placedLegProportion = legProportion;
 }
 
 void RUDERO::followLevers()
