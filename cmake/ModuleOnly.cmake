@@ -20,6 +20,10 @@ add_compile_definitions(_CRT_SECURE_NO_WARNINGS)
 # Modules/RUDERO.dll, in the folder given by the build that wants it (the windows preset's sim/).
 set(RUDERO_MODULES_DIR ${CMAKE_BINARY_DIR}/Modules CACHE PATH "Where RUDERO.dll is written")
 set(SIM_MODULES_DIR ${RUDERO_MODULES_DIR})
+# The test driver and the stand-in add-ons, built the same way for the real simulator: overlays of a
+# simulator folder, one each (tests/simulator/README.md), kept apart from the modules a host runs.
+set(SIMULATOR_OVERLAYS_DIR ${CMAKE_BINARY_DIR}/simulator-overlays CACHE PATH
+    "Where the driver's and the stand-in add-ons' overlays of a simulator folder are written")
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 
 include(cmake/OrbiterModule.cmake)
@@ -27,3 +31,4 @@ add_subdirectory(sdk)
 add_subdirectory(vessel)
 add_subdirectory(crew)
 add_subdirectory(sound)
+add_subdirectory(tests/simulator/driver)

@@ -17,9 +17,10 @@ ExternalProject_Add(RUDERO
     -DCMAKE_BUILD_TYPE=Release
     -DRUDERO_WERROR=${RUDERO_WERROR}
     -DRUDERO_MODULES_DIR=${SIM_MODULES_DIR}
+    -DSIMULATOR_OVERLAYS_DIR=${CMAKE_BINARY_DIR}/simulator-overlays
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
-  BUILD_BYPRODUCTS ${SIM_MODULES_DIR}/RUDERO.dll)
+  BUILD_BYPRODUCTS ${SIM_MODULES_DIR}/RUDERO.dll ${CMAKE_BINARY_DIR}/simulator-overlays/driver/Modules/SimDriver.dll)
 
 # orbiter.exe's exports and the constructor adapters, listed from the SDK headers at every build.
 set(exe_def ${CMAKE_BINARY_DIR}/host/orbiter-exe.def)

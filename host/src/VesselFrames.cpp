@@ -44,6 +44,12 @@ int VESSEL::GetFlightModel() const
     return flightmodel;
 }
 
+int VESSEL::Version() const
+{
+    if (vessel) vessel->log("Version", {(double)version});
+    return version;
+}
+
 void VESSEL::GetStatus(VESSELSTATUS &status) const
 {
     memset(&status, 0, sizeof(status));

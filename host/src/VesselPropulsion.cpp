@@ -117,6 +117,21 @@ double VESSEL::GetThrusterLevel(THRUSTER_HANDLE th) const
     return i < 0 ? 0.0 : vessel->thrusters[i].level;
 }
 
+DWORD VESSEL::GetThrusterCount() const
+{
+    if (!vessel) return 0;
+    vessel->log("GetThrusterCount");
+    return (DWORD)vessel->thrusters.size();
+}
+
+// In the order the thrusters were made; null past the last.
+THRUSTER_HANDLE VESSEL::GetThrusterHandleByIndex(DWORD idx) const
+{
+    if (!vessel) return nullptr;
+    vessel->log("GetThrusterHandleByIndex", {(double)idx});
+    return idx < vessel->thrusters.size() ? &vessel->thrusters[idx] : nullptr;
+}
+
 void VESSEL::SetThrusterLevel(THRUSTER_HANDLE th, double level) const
 {
     if (!vessel) return;

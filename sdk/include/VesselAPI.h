@@ -19,8 +19,12 @@ public:
     char *GetName() const;
     char *GetClassName() const;
     int GetFlightModel() const;
+    int Version() const; // 0 for a VESSEL, 1 for a VESSEL2
     void GetStatus(VESSELSTATUS &status) const;
     void DefSetState(const VESSELSTATUS *status) const;
+    DWORD GetFlightStatus() const; // bit 0: landed
+    double GetAltitude() const;     // [m] above the body's mean radius
+    double GetGroundspeed() const;  // [m/s] relative to the surface
 
     // Class capabilities
     void SetSize(double size) const;
@@ -41,6 +45,7 @@ public:
     void SetCameraDefaultDirection(const VECTOR3 &cd) const;
     void SetCameraShiftRange(const VECTOR3 &fpos, const VECTOR3 &lpos, const VECTOR3 &rpos) const;
     void SetTouchdownPoints(const VECTOR3 &pt1, const VECTOR3 &pt2, const VECTOR3 &pt3) const;
+    void GetTouchdownPoints(VECTOR3 &pt1, VECTOR3 &pt2, VECTOR3 &pt3) const;
     void EnableTransponder(bool enable) const;
 
     // Aerodynamics
@@ -75,6 +80,8 @@ public:
                                     PARTICLESTREAMSPEC *pss = 0) const;
     THGROUP_HANDLE CreateThrusterGroup(THRUSTER_HANDLE *th, int nth, THGROUP_TYPE thgt) const;
     double GetThrusterLevel(THRUSTER_HANDLE th) const;
+    DWORD GetThrusterCount() const;
+    THRUSTER_HANDLE GetThrusterHandleByIndex(DWORD idx) const;
     void SetThrusterLevel(THRUSTER_HANDLE th, double level) const;
     double GetThrusterGroupLevel(THGROUP_TYPE thgt) const;
     double GetThrusterGroupLevel(THGROUP_HANDLE thg) const;
@@ -113,6 +120,9 @@ public:
     void Local2Rel(const VECTOR3 &local, VECTOR3 &rel) const;
     void Global2Local(const VECTOR3 &global, VECTOR3 &local) const;
     void GetGlobalPos(VECTOR3 &pos) const;
+
+    // Input: the key goes to the vessel's clbkConsumeBufferedKey, whose answer comes back
+    int SendBufferedKey(DWORD key, bool down = true, char *kstate = 0);
 
 private:
     class Vessel *vessel; // the simulator's own record of this vessel
