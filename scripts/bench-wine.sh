@@ -4,7 +4,8 @@
 # the difference between long and short runs, over the steps between them. The time is the
 # processor time a run takes (user and system, its children included), which other work on a
 # shared machine moves less than wall time; the long run is long enough that the spread of Wine's
-# start-up is small beside it. Goal: Wine at most 1.5 times native.
+# start-up is small beside it. A figure to watch, not a goal: the Windows test build computes as the
+# pilot's module does, with msvcrt.dll's maths.
 #   scripts/bench-wine.sh [native build folder] [win32 build folder]   (default build/release, build/win32)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -78,7 +79,6 @@ settle
 # the steps between them. The runs take turns, native and Wine, short and long, so that a slow
 # spell of the machine meets all four alike.
 RUNS=9
-status=0
 printf 'Headless program, %d RUDEROs, %s s steps, ms per step (start-up left out)\n' "$SHIPS" "$STEP"
 for mode in bookkept flying; do
     seconds=${LONG[$mode]} script=bench-$mode.txt
@@ -93,9 +93,6 @@ for mode in bookkept flying; do
     native=$(awk "BEGIN { print 1000 * ($(least "${nl[@]}") - $(least "${ns[@]}")) / $steps }")
     windows=$(awk "BEGIN { print 1000 * ($(least "${wl[@]}") - $(least "${ws[@]}")) / $steps }")
     ratio=$(awk "BEGIN { print $windows / $native }")
-    met=met
-    if awk "BEGIN { exit !($ratio > 1.5) }"; then met="NOT MET" && status=1; fi
-    printf '  %-9s native %7.3f ms, Wine %7.3f ms: Wine %5.2fx native   goal <= 1.5  %s\n' "$mode" "$native" \
-        "$windows" "$ratio" "$met"
+    printf '  %-9s native %7.3f ms, Wine %7.3f ms: Wine %5.2fx native\n' "$mode" "$native" "$windows" "$ratio"
 done
-exit $status
+exit 0

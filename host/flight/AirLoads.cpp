@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "SimulationImpl.h"
-#include "FlightMath.h"
 #include "VesselAPI.h"
 
 namespace host
@@ -45,17 +44,17 @@ PlaneFlow flowDirections(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
 PlaneFlow planeFlow(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
 {
     PlaneFlow f = flowDirections(orientation, v);
-    f.angle = math::atan2(-(orientation == LIFT_HORIZONTAL ? v.x : v.y), v.z);
+    f.angle = std::atan2(-(orientation == LIFT_HORIZONTAL ? v.x : v.y), v.z);
     return f;
 }
 
 double angleOfAttack(const VECTOR3 &v)
 {
-    return math::atan2(-v.y, v.z);
+    return std::atan2(-v.y, v.z);
 }
 double sideslip(const VECTOR3 &v)
 {
-    return math::atan2(-v.x, v.z);
+    return std::atan2(-v.x, v.z);
 }
 
 SurfaceSense surfaceSense(const host::ControlSurface &cs)

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "FlightMath.h"
 namespace host
 {
 namespace flight
@@ -37,9 +36,9 @@ constexpr double SEA_LEVEL_PRESSURE = 101325.0;  // [Pa]
 double layerPressure(const Layer &l, double baseT, double baseP, double h)
 {
     double dh = h - l.baseHeight;
-    if (l.lapse == 0) return baseP * math::exp(-STANDARD_GRAVITY * dh / (GAS_CONSTANT * baseT));
+    if (l.lapse == 0) return baseP * std::exp(-STANDARD_GRAVITY * dh / (GAS_CONSTANT * baseT));
     double t = baseT + l.lapse * dh;
-    return baseP * math::pow(t / baseT, -STANDARD_GRAVITY / (GAS_CONSTANT * l.lapse));
+    return baseP * std::pow(t / baseT, -STANDARD_GRAVITY / (GAS_CONSTANT * l.lapse));
 }
 
 struct LayerBases {

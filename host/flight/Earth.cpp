@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "FlightMath.h"
 namespace host
 {
 namespace flight
@@ -19,9 +18,7 @@ VECTOR3 gravityAt(const VECTOR3 &pos)
 
 Horizon horizonAt(double lon, double lat)
 {
-    double cl, sl, co, so;
-    math::sinCos(lat, sl, cl);
-    math::sinCos(lon, so, co);
+    const double sl = std::sin(lat), cl = std::cos(lat), so = std::sin(lon), co = std::cos(lon);
     Horizon h;
     h.up = _V(cl * so, cl * co, sl);
     h.east = _V(co, -so, 0);
@@ -51,8 +48,8 @@ void globalToGeographic(const VECTOR3 &pos, double &lon, double &lat, double &al
         return;
     }
     double s = d.z / r;
-    lat = math::asin(s > 1 ? 1 : (s < -1 ? -1 : s));
-    lon = math::atan2(d.x, d.y);
+    lat = std::asin(s > 1 ? 1 : (s < -1 ? -1 : s));
+    lon = std::atan2(d.x, d.y);
     alt = r - EARTH_RADIUS;
 }
 
@@ -68,7 +65,7 @@ double headingAt(double lon, double lat, const VECTOR3 &direction)
     Horizon h = horizonAt(lon, lat);
     double e = dotp(direction, h.east), n = dotp(direction, h.north);
     if (e == 0 && n == 0) return 0;
-    double hdg = math::atan2(e, n);
+    double hdg = std::atan2(e, n);
     return hdg < 0 ? hdg + 2 * PI : hdg;
 }
 

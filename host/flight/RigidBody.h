@@ -3,7 +3,7 @@
 #define HOST_FLIGHT_RIGIDBODY_H
 
 #include "OrbiterAPI.h"
-#include "FlightMath.h"
+#include <cmath>
 
 namespace host
 {
@@ -39,9 +39,7 @@ inline MATRIX3 rotationAbout(const VECTOR3 &w)
     double a = length(w);
     if (a < 1e-15) return _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
     VECTOR3 k = w / a;
-    double s, c;
-    math::sinCos(a, s, c);
-    c = 1 - c;
+    const double s = std::sin(a), c = 1 - std::cos(a);
     return _M(1 + c * (k.x * k.x - 1), -s * k.z + c * k.x * k.y, s * k.y + c * k.x * k.z, //
               s * k.z + c * k.x * k.y, 1 + c * (k.y * k.y - 1), -s * k.x + c * k.y * k.z, //
               -s * k.y + c * k.x * k.z, s * k.x + c * k.y * k.z, 1 + c * (k.z * k.z - 1));

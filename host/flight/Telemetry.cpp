@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "FlightMath.h"
 #include "AirLoads.h"
 #include "Atmosphere.h"
 #include "Earth.h"
@@ -28,8 +27,8 @@ AttitudeData attitudeOn(const VesselState &s, const Horizon &h, double density)
     VECTOR3 forward = mul(s.rotation, _V(0, 0, 1)), up = mul(s.rotation, _V(0, 1, 0));
     VECTOR3 right = mul(s.rotation, _V(1, 0, 0));
     double f = dotp(forward, h.up);
-    a.pitch = math::asin(f > 1 ? 1 : (f < -1 ? -1 : f));
-    a.bank = math::atan2(-dotp(right, h.up), dotp(up, h.up));
+    a.pitch = std::asin(f > 1 ? 1 : (f < -1 ? -1 : f));
+    a.bank = std::atan2(-dotp(right, h.up), dotp(up, h.up));
     // A positive turn about x lowers the nose, one about z raises the right wing.
     a.pitchRate = -omega.x;
     a.bankRate = -omega.z;

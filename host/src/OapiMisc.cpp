@@ -5,7 +5,6 @@
 #include "HostPaths.h"
 #include "Resources.h"
 #include "SimulationImpl.h"
-#include "StackDoubles.h"
 
 using host::Simulation;
 
@@ -45,22 +44,17 @@ const MESHHANDLE oapiLoadMeshGlobal(const char *fname)
     host::logContext("oapiGetWaveDrag", {M, M1, M2, M3, cmax});
 }
 
-// Their shapes are constants in nearly every caller: they are read as StackDoubles.h says.
-double oapiGetInducedDrag(double cl, double aspect, double efficiency)
+double oapiGetInducedDrag(double cl, double A, double e)
 {
-    double A = host::stackArgument(aspect), e = host::stackArgument(efficiency);
     if (host::contextLogging()) logInducedDrag(cl, A, e);
     double d = PI * A * e;
-    return d > 0 ? cl * cl / d
-                 : host::zeroResult(); // no wing, no induced drag (rather than a division by zero)
+    return d > 0 ? cl * cl / d : 0.0; // no wing, no induced drag (rather than a division by zero)
 }
 
-double oapiGetWaveDrag(double M, double start, double peakStart, double peakEnd, double peak)
+double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax)
 {
-    double M1 = host::stackArgument(start), M2 = host::stackArgument(peakStart),
-           M3 = host::stackArgument(peakEnd), cmax = host::stackArgument(peak);
     if (host::contextLogging()) logWaveDrag(M, M1, M2, M3, cmax);
-    if (M < M1) return host::zeroResult();
+    if (M < M1) return 0.0;
     if (M < M2) return M2 > M1 ? cmax * (M - M1) / (M2 - M1) : cmax;
     if (M < M3) return cmax;
     double num = M3 * M3 - 1, den = M * M - 1;
