@@ -23,8 +23,8 @@ public:
     void GetStatus(VESSELSTATUS &status) const;
     void DefSetState(const VESSELSTATUS *status) const;
     DWORD GetFlightStatus() const; // bit 0: landed
-    double GetAltitude() const;     // [m] above the body's mean radius
-    double GetGroundspeed() const;  // [m/s] relative to the surface
+    double GetAltitude() const;    // [m] above the body's mean radius
+    double GetGroundspeed() const; // [m/s] relative to the surface
 
     // Class capabilities
     void SetSize(double size) const;
