@@ -5,8 +5,9 @@
 # Wine, then the fuzz targets for FUZZ_SECONDS (60) each and the soak for SOAK_ROUNDS (40) rounds,
 # then checks that the headless demos print and save the same under Wine as natively, with either
 # Windows build; then makes the add-on's ZIP from the windows preset and tests it
-# (scripts/make-package.sh, scripts/test-package.sh). Installs what is missing first. Exits
-# non-zero on any failure.
+# (scripts/make-package.sh, scripts/test-package.sh), and runs it in the real simulator beside our
+# host (scripts/test-simulator.sh; skipped without the simulator's folder or Wine). Installs what
+# is missing first. Exits non-zero on any failure.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$ROOT"
@@ -66,6 +67,18 @@ else
     failures=$((failures + 1))
 fi
 
+# The ZIP in the real simulator, with the windows build's overlays, and the same cases in our host.
+rm -f build/simulator.log
+if [ "$native" != ok ] || [ "$windows" != ok ] || [ "$package_result" = FAILED ]; then
+    simulator_result="not run (a build or the package failed)"
+    echo "$simulator_result" >build/simulator.log
+elif "$ROOT/scripts/test-simulator.sh" build/windows build/debug | tee build/simulator.log; then
+    simulator_result=ok
+else
+    simulator_result=failed
+    failures=$((failures + 1))
+fi
+
 read -r native_passed native_failed native_skipped < <(count_results debug)
 read -r release_passed release_failed release_skipped < <(count_results release)
 read -r win32_passed win32_failed win32_skipped < <(count_results win32)
@@ -80,6 +93,7 @@ echo "windows under Wine ($windows): $(closing_line windows)"
 echo "headless demos, win32: $win32_demo"
 echo "headless demos, windows: $windows_demo"
 echo "package: $package_result"
+echo "real simulator ($simulator_result): $(grep -E '^test-simulator: ' build/simulator.log 2>/dev/null | tail -n 1 || echo "no result")"
 echo "fuzz ($fuzz, $FUZZ_SECONDS s per target): $(grep -E '^fuzz: [0-9]+ targets' build/fuzz.log 2>/dev/null || echo "no result")"
 echo "soak ($soak): $(grep -E '^soak: [0-9]+ rounds' build/soak.log 2>/dev/null || echo "no result")"
 # Each fuzz target and the soak count as one test.
@@ -89,8 +103,20 @@ fuzz_failed=${fuzz_failed:-0}
 [ "$fuzz" = ok ] || [ "$fuzz_failed" -gt 0 ] || fuzz_failed=1
 soak_failed=0
 [ "$soak" = ok ] || soak_failed=1
-passed=$((native_passed + release_passed + win32_passed + windows_passed + fuzz_targets - fuzz_failed + 1 - soak_failed))
-failed=$((native_failed + release_failed + win32_failed + windows_failed + fuzz_failed + soak_failed))
-skipped=$((native_skipped + release_skipped + win32_skipped + windows_skipped))
+# Each case of the real-simulator suite counts as one test; a suite that skipped counts as one
+# skipped, one that did not run or gave no count as one failed.
+sim_passed=0 sim_failed=0 sim_skipped=0
+sim_line=$(grep -E '^test-simulator: ' build/simulator.log 2>/dev/null | tail -n 1)
+if [[ $sim_line =~ ^test-simulator:\ [0-9]+\ cases,\ ([0-9]+)\ ok,\ ([0-9]+)\ failed ]]; then
+    sim_passed=${BASH_REMATCH[1]}
+    sim_failed=${BASH_REMATCH[2]}
+elif [[ $sim_line == "test-simulator: skipped"* ]]; then
+    sim_skipped=1
+fi
+[ "$simulator_result" = ok ] || [ "$sim_failed" -gt 0 ] || sim_failed=1
+passed=$((native_passed + release_passed + win32_passed + windows_passed + fuzz_targets - fuzz_failed + 1 - soak_failed +
+    sim_passed))
+failed=$((native_failed + release_failed + win32_failed + windows_failed + fuzz_failed + soak_failed + sim_failed))
+skipped=$((native_skipped + release_skipped + win32_skipped + windows_skipped + sim_skipped))
 echo "all: $passed passed, $failed failed, $skipped skipped"
 [ "$failures" -eq 0 ]
