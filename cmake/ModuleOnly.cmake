@@ -32,3 +32,4 @@ add_subdirectory(vessel)
 add_subdirectory(crew)
 add_subdirectory(sound)
 add_subdirectory(tests/simulator/driver)
+add_subdirectory(addons)  # the crew and sound stand-ins

@@ -7,49 +7,46 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <map>
-#include <string>
-
 namespace
 {
 
+// Ids from 0 up to this many have their names kept; the ids a client uses lie far below it.
+const int MAX_KEPT_WAVES = 256;
+const int KEPT_NAME_SIZE = 512; // a longer name is not kept
+
 struct KeptWave {
+    bool kept;
     OBJHANDLE vessel;
     const char *pointer;
-    std::string text; // what it read when it was handed over
+    size_t length;
+    char text[KEPT_NAME_SIZE]; // what it read when it was handed over
 };
 
-// Made before the unload reading below and so ended after it.
-std::map<int, KeptWave> keptWaves;
+KeptWave keptWaves[MAX_KEPT_WAVES];
 
-// What the kept pointer reads now, at most one character beyond the text it held.
-std::string readNow(const KeptWave &kept)
+void reread(void (*report)(const char *line))
 {
-    return std::string(kept.pointer, strnlen(kept.pointer, kept.text.size() + 1));
-}
-
-void reread(void (*report)(const std::string &line))
-{
-    std::map<int, KeptWave> &waves = keptWaves;
-    for (auto it = waves.begin(); it != waves.end();) {
+    for (int id = 0; id < MAX_KEPT_WAVES; id++) {
+        KeptWave &wave = keptWaves[id];
+        if (!wave.kept) continue;
         // A vessel that is gone took its storage with it; the add-on forgets its name unread.
-        if (!oapiIsVessel(it->second.vessel)) {
-            it = waves.erase(it);
+        if (!oapiIsVessel(wave.vessel)) {
+            wave.kept = false;
             continue;
         }
-        const std::string now = readNow(it->second);
-        if (now == it->second.text) {
-            ++it;
-            continue;
-        }
-        report("wave name of id " + std::to_string(it->first) + " changed to \"" + now + "\"");
-        it = waves.erase(it);
+        // What the kept pointer reads now, at most one character beyond the text it held.
+        const size_t now = strnlen(wave.pointer, wave.length + 1);
+        if (now == wave.length && memcmp(wave.pointer, wave.text, now) == 0) continue;
+        char line[KEPT_NAME_SIZE + 64];
+        snprintf(line, sizeof(line), "wave name of id %d changed to \"%.*s\"", id, (int)now, wave.pointer);
+        report(line);
+        wave.kept = false;
     }
 }
 
-void reportToStderr(const std::string &line)
+void reportToStderr(const char *line)
 {
-    fprintf(stderr, "OrbiterSound stand-in at unload: %s\n", line.c_str());
+    fprintf(stderr, "OrbiterSound stand-in at unload: %s\n", line);
 }
 
 // The last reading, when the module is unloaded (the host unloads add-ons while its vessels exist).
@@ -61,8 +58,16 @@ struct RereadAtUnload {
 
 void keepWaveName(int soundId, OBJHANDLE vessel, const char *fileName)
 {
-    if (!fileName) return;
-    keptWaves[soundId] = KeptWave{vessel, fileName, fileName};
+    if (!fileName || soundId < 0 || soundId >= MAX_KEPT_WAVES) return;
+    KeptWave &wave = keptWaves[soundId];
+    wave.kept = false; // in place of any name kept before
+    const size_t length = strlen(fileName);
+    if (length >= (size_t)KEPT_NAME_SIZE) return;
+    wave.vessel = vessel;
+    wave.pointer = fileName;
+    wave.length = length;
+    memcpy(wave.text, fileName, length + 1);
+    wave.kept = true;
 }
 
 void rereadKeptWaveNames()

@@ -10,10 +10,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <initializer_list>
-#include <string>
-#include <vector>
-
 namespace
 {
 
@@ -22,28 +18,26 @@ constexpr int OPTION_MAX = 17;
 constexpr int STANDIN_VERSION = 350; // 3.5
 
 // Ids are handed out in the order vessels register, one per vessel, and never refused: a vessel
-// beyond the ids a client accepts gets one all the same, so that its refusal can be seen.
-std::vector<OBJHANDLE> &registered()
-{
-    static std::vector<OBJHANDLE> vessels;
-    return vessels;
-}
+// beyond the ids a client accepts gets one all the same, so that its refusal can be seen. The table
+// is fixed, far larger than any scenario's fleet: registering allocates nothing.
+constexpr int MAX_REGISTERED = 4096;
+OBJHANDLE registered[MAX_REGISTERED];
+int registeredCount = 0;
+
+constexpr int CALL_SIZE = 1024; // a call as recorded: its routine, its arguments and its answer
 
 bool isRegistered(int soundId)
 {
-    return soundId >= 0 && soundId < (int)registered().size();
+    return soundId >= 0 && soundId < registeredCount;
 }
 
-// Used only by the id routine, which a build may lack.
-[[maybe_unused]] std::string vesselName(OBJHANDLE vessel)
+const char *text(const char *s)
 {
-    char name[256] = "";
-    oapiGetObjectName(vessel, name, sizeof(name));
-    return name;
+    return s ? s : "(null)";
 }
 
 // What a wave file given by a vessel holds: "" when it is a RIFF wave, else why not.
-std::string waveProblem(const char *fileName)
+const char *waveProblem(const char *fileName)
 {
     if (!fileName) return "no file name";
     FILE *file = fopen(fileName, "rb");
@@ -55,23 +49,16 @@ std::string waveProblem(const char *fileName)
     return "";
 }
 
-std::string text(const char *s)
+// Records "<call> = <result>", with " (<note>)" after it when there is a note.
+int record(const char *call, int result, const char *note = "")
 {
-    return s ? s : "(null)";
-}
-
-int record(const std::string &call, int result, const std::string &note = "")
-{
-    recordCall(call + " = " + std::to_string(result) + (note.empty() ? "" : " (" + note + ")"));
+    char line[CALL_SIZE + 64];
+    if (*note)
+        snprintf(line, sizeof(line), "%s = %d (%s)", call, result, note);
+    else
+        snprintf(line, sizeof(line), "%s = %d", call, result);
+    recordCall(line);
     return result;
-}
-
-std::string args(std::initializer_list<int> values)
-{
-    std::string s;
-    for (int v : values)
-        s += (s.empty() ? "" : ", ") + std::to_string(v);
-    return s;
 }
 
 } // namespace
@@ -80,32 +67,39 @@ std::string args(std::initializer_list<int> values)
 STANDIN_EXPORT int __cdecl GetVesselSoundID3(OBJHANDLE vessel)
 {
     if (!vessel) return record("GetVesselSoundID3(null)", -1);
-    std::vector<OBJHANDLE> &vessels = registered();
     int id = 0;
-    while (id < (int)vessels.size() && vessels[id] != vessel)
+    while (id < registeredCount && registered[id] != vessel)
         id++;
-    if (id == (int)vessels.size()) vessels.push_back(vessel);
-    return record("GetVesselSoundID3(" + vesselName(vessel) + ")", id);
+    char name[256] = "";
+    oapiGetObjectName(vessel, name, sizeof(name));
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "GetVesselSoundID3(%s)", name);
+    if (id == registeredCount) {
+        if (registeredCount == MAX_REGISTERED) return record(call, -1, "too many vessels");
+        registered[registeredCount++] = vessel;
+    }
+    return record(call, id);
 }
 #endif
 
 #ifndef STANDIN_LACKS_ReplaceStockOBSound3
 STANDIN_EXPORT int __cdecl ReplaceStockOBSound3(int soundId, char *fileName, int stockSound)
 {
-    const std::string call = "ReplaceStockOBSound3(" + std::to_string(soundId) + ", " + text(fileName) +
-                             ", " + std::to_string(stockSound) + ")";
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "ReplaceStockOBSound3(%d, %s, %d)", soundId, text(fileName), stockSound);
     if (!isRegistered(soundId)) return record(call, 0, "unknown id");
-    const std::string problem = waveProblem(fileName);
+    const char *problem = waveProblem(fileName);
     // The wave plays later: its name is kept as given, not copied.
-    if (problem.empty()) keepWaveName(soundId, registered()[soundId], fileName);
-    return record(call, problem.empty() ? 1 : 0, problem);
+    if (!*problem) keepWaveName(soundId, registered[soundId], fileName);
+    return record(call, *problem ? 0 : 1, problem);
 }
 #endif
 
 #ifndef STANDIN_LACKS_SoundOption3
 STANDIN_EXPORT int __cdecl SoundOption3(int soundId, int option, int value)
 {
-    const std::string call = "SoundOption3(" + args({soundId, option, value}) + ")";
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "SoundOption3(%d, %d, %d)", soundId, option, value);
     if (!isRegistered(soundId)) return record(call, 0, "unknown id");
     if (option < OPTION_MIN || option > OPTION_MAX) return record(call, 0, "unknown option");
     return record(call, 1);
@@ -115,34 +109,40 @@ STANDIN_EXPORT int __cdecl SoundOption3(int soundId, int option, int value)
 #ifndef STANDIN_LACKS_LoadVesselWaveOBSound3
 STANDIN_EXPORT int __cdecl LoadVesselWaveOBSound3(int soundId, char *fileName, int slot, int kind)
 {
-    const std::string call = "LoadVesselWaveOBSound3(" + std::to_string(soundId) + ", " + text(fileName) +
-                             ", " + args({slot, kind}) + ")";
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "LoadVesselWaveOBSound3(%d, %s, %d, %d)", soundId, text(fileName), slot,
+             kind);
     if (!isRegistered(soundId)) return record(call, 0, "unknown id");
-    const std::string problem = waveProblem(fileName);
-    return record(call, problem.empty() ? 1 : 0, problem);
+    const char *problem = waveProblem(fileName);
+    return record(call, *problem ? 0 : 1, problem);
 }
 #endif
 
 #ifndef STANDIN_LACKS_PlayVesselWaveOBSound3
 STANDIN_EXPORT int __cdecl PlayVesselWaveOBSound3(int soundId, int slot, int loop, int volume)
 {
-    return record("PlayVesselWaveOBSound3(" + args({soundId, slot, loop, volume}) + ")",
-                  isRegistered(soundId) ? 1 : 0);
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "PlayVesselWaveOBSound3(%d, %d, %d, %d)", soundId, slot, loop, volume);
+    return record(call, isRegistered(soundId) ? 1 : 0);
 }
 #endif
 
 #ifndef STANDIN_LACKS_PlayVesselExclusiveWaveOBSound3
 STANDIN_EXPORT int __cdecl PlayVesselExclusiveWaveOBSound3(int soundId, int slot, int loop, int volume)
 {
-    return record("PlayVesselExclusiveWaveOBSound3(" + args({soundId, slot, loop, volume}) + ")",
-                  isRegistered(soundId) ? 1 : 0);
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "PlayVesselExclusiveWaveOBSound3(%d, %d, %d, %d)", soundId, slot, loop,
+             volume);
+    return record(call, isRegistered(soundId) ? 1 : 0);
 }
 #endif
 
 #ifndef STANDIN_LACKS_StopVesselWave3
 STANDIN_EXPORT int __cdecl StopVesselWave3(int soundId, int slot)
 {
-    return record("StopVesselWave3(" + args({soundId, slot}) + ")", isRegistered(soundId) ? 1 : 0);
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "StopVesselWave3(%d, %d)", soundId, slot);
+    return record(call, isRegistered(soundId) ? 1 : 0);
 }
 #endif
 
@@ -150,21 +150,27 @@ STANDIN_EXPORT int __cdecl StopVesselWave3(int soundId, int slot)
 #ifndef STANDIN_LACKS_IsPlayingVesselWave3
 STANDIN_EXPORT int __cdecl IsPlayingVesselWave3(int soundId, int slot)
 {
-    return record("IsPlayingVesselWave3(" + args({soundId, slot}) + ")", 0);
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "IsPlayingVesselWave3(%d, %d)", soundId, slot);
+    return record(call, 0);
 }
 #endif
 
 #ifndef STANDIN_LACKS_IsPlayingRadioVesselWave
 STANDIN_EXPORT int __cdecl IsPlayingRadioVesselWave(int soundId)
 {
-    return record("IsPlayingRadioVesselWave(" + args({soundId}) + ")", 0);
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "IsPlayingRadioVesselWave(%d)", soundId);
+    return record(call, 0);
 }
 #endif
 
 #ifndef STANDIN_LACKS_SetFrequency
 STANDIN_EXPORT int __cdecl SetFrequency(int soundId, int slot, int frequency)
 {
-    return record("SetFrequency(" + args({soundId, slot, frequency}) + ")", isRegistered(soundId) ? 1 : 0);
+    char call[CALL_SIZE];
+    snprintf(call, sizeof(call), "SetFrequency(%d, %d, %d)", soundId, slot, frequency);
+    return record(call, isRegistered(soundId) ? 1 : 0);
 }
 #endif
 
