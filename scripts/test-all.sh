@@ -103,13 +103,15 @@ fuzz_failed=${fuzz_failed:-0}
 [ "$fuzz" = ok ] || [ "$fuzz_failed" -gt 0 ] || fuzz_failed=1
 soak_failed=0
 [ "$soak" = ok ] || soak_failed=1
-# Each case of the real-simulator suite counts as one test; a suite that skipped counts as one
-# skipped, one that did not run or gave no count as one failed.
+# Each case of the real-simulator suite counts as one test, one stopped by a known limit of the
+# simulator as skipped; a suite that skipped counts as one skipped, one that did not run or gave no
+# count as one failed.
 sim_passed=0 sim_failed=0 sim_skipped=0
 sim_line=$(grep -E '^test-simulator: ' build/simulator.log 2>/dev/null | tail -n 1)
-if [[ $sim_line =~ ^test-simulator:\ [0-9]+\ cases,\ ([0-9]+)\ ok,\ ([0-9]+)\ failed ]]; then
+if [[ $sim_line =~ ^test-simulator:\ [0-9]+\ cases,\ ([0-9]+)\ ok,\ ([0-9]+)\ failed,\ ([0-9]+)\ stopped ]]; then
     sim_passed=${BASH_REMATCH[1]}
     sim_failed=${BASH_REMATCH[2]}
+    sim_skipped=${BASH_REMATCH[3]}
 elif [[ $sim_line == "test-simulator: skipped"* ]]; then
     sim_skipped=1
 fi

@@ -5,7 +5,9 @@ scenarios/), the simulator-root overlays it needs (driver, crew, sound), the ste
 time it runs for, what the driver does (keys, walker events, traces, censuses; the runner writes the
 driver's block into the scenario), and the checks its run must pass. `known` lists, for the
 comparison with our host, the quantities in which our host is known to differ from the simulator,
-each with why; `flight` the tolerances of the quantities that depend on how the ship flies.
+each with why; `flight` the tolerances of the quantities that depend on how the ship flies; `limit`
+what the simulator's server edition cannot do, when the case meets it: a run it stops is then shown
+as stopped by that limit, its keys up to there still checked.
 """
 from checks import (anim_after, census, door_follows_keys, event_answers, landed_throughout, lever_follows_gear,
                     no_vessel_named, parked_in_place, saved_line, saved_module_lines, saved_ships, saved_thrust,
@@ -27,7 +29,7 @@ class Event:
 
 class Case:
     def __init__(self, name, scenario, checks, overlays=(), step=0.02, end=5.0, keys=(), events=(), traces=(),
-                 census=None, flight=None, known=None):
+                 census=None, flight=None, known=None, limit=None):
         self.name = name
         self.scenario = scenario  # "RUDERO/<name>": packaged; otherwise a file in scenarios/
         self.checks = checks
@@ -37,7 +39,8 @@ class Case:
         self.traces = traces  # (period [s], vessel); 0: every step
         self.census = census  # period [s]
         self.flight = dict(FLIGHT_TOLERANCE, **(flight or {}))
-        self.known = dict(ALWAYS_KNOWN if traces else {}, **(known or {}))
+        self.known = dict(ALWAYS_KNOWN if traces or census else {}, **(known or {}))
+        self.limit = limit
 
     @property
     def packaged(self):
@@ -59,6 +62,8 @@ HOST_LANDED_ALT = "our host gives a landed ship altitude 0, the simulator the he
 HOST_LANDED_THRUST = "our host holds a landed ship where it stands under thrust; the simulator lets it roll away"
 HOST_DOCKED = "our host keeps docked ships landed and does not flag them docked; the simulator flies them as one craft"
 # Every traced case: the samples' times (the first step and the last are stamped differently).
+# The server edition has no windows at all.
+NO_DIALOGS = "the server edition has no dialogs: opening the first input box stops it (a page fault in Orbiter.exe)"
 ALWAYS_KNOWN = {"trace times": HOST_SIMTIME}
 
 GEAR_DOWN = ("GEAR 1 1.0000", "CANOPY1 0 0.0000", "CANOPY2 0 0.0000")
@@ -181,7 +186,7 @@ CASES = [
     # M starts signing on a new person: three input boxes, which nobody answers here; the crew
     # stays as it was.
     Case("sign-on-key", "parked.scn", overlays=("driver", "crew"), end=3.0, keys=[Key(1.0, "Rudero-1", "M")],
-         checks=[saved_module_lines("Rudero-1", *GEAR_DOWN, ILKA, OREN)]),
+         limit=NO_DIALOGS, checks=[saved_module_lines("Rudero-1", *GEAR_DOWN, ILKA, OREN)]),
     # Two RUDEROs docked nose to nose on the apron stand there as one craft.
     Case("docked-pair-stands", "docked.scn", overlays=("driver",), end=10.0,
          traces=[(0.5, "Rudero-1"), (0.5, "Rudero-2")], known={"status": HOST_DOCKED, "alt": HOST_LANDED_ALT},

@@ -51,20 +51,26 @@ def compare_runs(case, sim, host):
         return found
 
     sim_entries, host_entries = sim.entries or [], host.entries or []
-    for kind, quantity in (("KEY", "keys"), ("EVENT", "events"), ("SOUND", "sound"), ("MISSING", "missing")):
-        a = [(round(e.simt, 3), e.text) for e in records.of_kind(sim_entries, kind)]
-        b = [(round(e.simt, 3), e.text) for e in records.of_kind(host_entries, kind)]
+    # Keys and events with the time they were due at; the sound calls by themselves, as the driver
+    # copies them in the first step after they were made.
+    for kind, quantity, timed in (("KEY", "keys", True), ("EVENT", "events", True), ("MISSING", "missing", True),
+                                  ("SOUND", "sound", False)):
+        a = [(round(e.simt, 3), e.text) if timed else e.text for e in records.of_kind(sim_entries, kind)]
+        b = [(round(e.simt, 3), e.text) if timed else e.text for e in records.of_kind(host_entries, kind)]
         if a != b:
             first = next((i for i, (x, y) in enumerate(zip(a, b)) if x != y), min(len(a), len(b)))
             differs(quantity, "%d %s lines in the simulator, %d in the host; first apart: %s / %s" % (
                 len(a), kind, len(b), a[first] if first < len(a) else "none", b[first] if first < len(b) else "none"))
     a = {round(e.simt, 3): set(e.fields["vessels"].items()) for e in records.of_kind(sim_entries, "VESSELS")}
     b = {round(e.simt, 3): set(e.fields["vessels"].items()) for e in records.of_kind(host_entries, "VESSELS")}
-    apart = sorted(t for t in set(a) | set(b) if a.get(t) != b.get(t))
+    if set(a) != set(b):
+        differs("trace times", "censuses at %d times in the simulator, %d in the host, %d in common" % (
+            len(a), len(b), len(set(a) & set(b))))
+    apart = sorted(t for t in set(a) & set(b) if a[t] != b[t])
     if apart:
         t = apart[0]
-        differs("census", "vessels differ at %d censuses, first at %.3f s: simulator %s, host %s" % (
-            len(apart), t, sorted(a.get(t, [])), sorted(b.get(t, []))))
+        differs("census", "vessels differ at %d of %d censuses, first at %.3f s: simulator %s, host %s" % (
+            len(apart), len(set(a) & set(b)), t, sorted(a[t]), sorted(b[t])))
 
     for _, vessel in case.traces:
         a = {round(e.simt, 3): e.fields for e in records.traces(sim_entries, vessel)}

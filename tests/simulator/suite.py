@@ -184,6 +184,11 @@ class Suite:
             return ["cannot run: %s" % e], None, []
         checks = [simulator_ran()] + ([driver_ran()] if case.uses_driver else [])
         checks += [keys_answered()] if case.keys else []
+        if case.limit and (sim.status != 0 or sim.saved is None):
+            # Stopped where the simulator cannot go on: what came before must still be right.
+            problems = [p for check in checks[1:] for p in check(sim) if "key presses in the log" not in p]
+            return problems, None, [("exit status %d, %s" % (sim.status, "saved" if sim.saved else "nothing saved"),
+                                     case.limit)]
         problems = []
         for check in checks + case.checks:
             problems += check(sim)
@@ -204,6 +209,9 @@ class Suite:
 
 def verdict(case, problems, faults, known):
     line = "%s: %s" % (case.name, "ok" if not problems else "FAILED: " + problems[0])
+    if faults is None and known and not problems:
+        return "%s: stopped by a known limit of the simulator (%s): %s; our host not compared" % (
+            case.name, known[0][0], known[0][1])
     if faults is None:
         line += "; our host not run"
         faults = []
@@ -243,17 +251,21 @@ def main():
         results[cases[0].name] = suite.run_case(cases[0])  # makes the Wine prefix, once, alone
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = {c.name: pool.submit(suite.run_case, c) for c in cases if c.name not in results}
-        failed = agree = known_only = host_run = 0
+        failed = agree = known_only = host_run = limited = 0
         for case in cases:
             problems, faults, known = results[case.name] if case.name in results else futures[case.name].result()
             print(verdict(case, problems, faults, known), flush=True)
+            if faults is None and known and not problems:
+                limited += 1
+                continue
             failed += 1 if problems or faults else 0
             agree += 1 if faults == [] and not known else 0
             known_only += 1 if known and not faults else 0
             host_run += 0 if faults is None else 1
-    print("test-simulator: %d cases, %d ok, %d failed; our host ran %d: agrees in %d, differs as known in %d, "
-          "differs otherwise in %d" % (len(cases), len(cases) - failed, failed, host_run, agree, known_only,
-                                       host_run - agree - known_only))
+    print("test-simulator: %d cases, %d ok, %d failed, %d stopped by a known limit of the simulator; our host ran "
+          "%d: agrees in %d, differs as known in %d, differs otherwise in %d" % (
+              len(cases), len(cases) - failed - limited, failed, limited, host_run, agree, known_only,
+              host_run - agree - known_only))
     return 1 if failed else 0
 
 
