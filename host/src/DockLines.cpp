@@ -1,7 +1,6 @@
-// DockLines.cpp: reading, applying and writing the DOCKPORT and DOCKED lines.
+// DockLines.cpp: reading, linking and writing the DOCKINFO line.
 #include "DockLines.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -22,74 +21,48 @@ bool readPort(const std::string &text, UINT &port)
     return true;
 }
 
-bool parsePortLine(std::istringstream &in, LoadStatus &status)
+// "<port>:<mate's port>,<mate>". Entries are parted by blanks, so a mate's name ends at its first
+// blank, as it does for the simulator.
+bool readEntry(const std::string &word, DockLink &link)
 {
-    double v[9];
-    for (double &x : v) {
-        std::string tok;
-        if (!(in >> tok)) return false;
-        char *end = nullptr;
-        x = strtod(tok.c_str(), &end);
-        if (*end || !std::isfinite(x)) return false;
-    }
-    std::string extra;
-    if (in >> extra) return false;
-    status.dockPorts.push_back(
-        Dock{_V(v[0], v[1], v[2]), _V(v[3], v[4], v[5]), _V(v[6], v[7], v[8]), nullptr});
+    const size_t colon = word.find(':');
+    if (colon == std::string::npos) return false;
+    const size_t comma = word.find(',', colon);
+    if (comma == std::string::npos || comma + 1 == word.size()) return false;
+    if (!readPort(word.substr(0, colon), link.port) ||
+        !readPort(word.substr(colon + 1, comma - colon - 1), link.matePort))
+        return false;
+    link.mate = word.substr(comma + 1);
     return true;
 }
 
-// "<port> <mate> <mate's port>"; the mate's name may hold blanks.
-bool parseDockedLine(std::istringstream &in, LoadStatus &status)
+// The mate is named exactly, case and all: the first live vessel of that name.
+::Vessel *vesselNamed(Simulation &sim, const std::string &name)
 {
-    std::vector<std::string> words;
-    std::string w;
-    while (in >> w)
-        words.push_back(w);
-    if (words.size() < 3) return false;
-    DockLink link;
-    if (!readPort(words.front(), link.port) || !readPort(words.back(), link.matePort)) return false;
-    for (size_t i = 1; i + 1 < words.size(); i++)
-        link.mate += (i > 1 ? " " : "") + words[i];
-    status.dockLinks.push_back(link);
-    return true;
-}
-
-enum LinkResult { LINKED, MATE_MISSING, REFUSED };
-
-LinkResult link(Simulation &sim, ::Vessel &vessel, const DockLink &l, std::string &why)
-{
-    ::Vessel *mate = sim.findVessel(l.mate);
-    if (!mate) return MATE_MISSING;
-    if (mate == &vessel) {
-        why = "a vessel cannot dock with itself";
-        return REFUSED;
-    }
-    if (l.port >= vessel.docks.size() || l.matePort >= mate->docks.size()) {
-        why = "no such port";
-        return REFUSED;
-    }
-    Dock &own = vessel.docks[l.port];
-    Dock &theirs = mate->docks[l.matePort];
-    if (own.docked == mate && theirs.docked == &vessel && own.matePort == l.matePort &&
-        theirs.matePort == l.port)
-        return LINKED; // the mate's line came first
-    if (own.docked || theirs.docked) {
-        why = "a port is taken already";
-        return REFUSED;
-    }
-    // Docked from the start: nothing happened that the modules should hear of.
-    own.docked = mate;
-    own.matePort = l.matePort;
-    theirs.docked = &vessel;
-    theirs.matePort = l.port;
-    return LINKED;
+    for (::Vessel *v : sim.vessels())
+        if (!v->deleted && v->name == name) return v;
+    return nullptr;
 }
 
 std::string describe(const std::string &vessel, const DockLink &l)
 {
-    return "DOCKED " + std::to_string(l.port) + " " + l.mate + " " + std::to_string(l.matePort) + " of " +
+    return "DOCKINFO " + std::to_string(l.port) + ":" + std::to_string(l.matePort) + "," + l.mate + " of " +
            vessel;
+}
+
+// Empty when docked (now, or already by the mate's entry); else why not.
+std::string link(Simulation &sim, ::Vessel &vessel, ::Vessel &mate, const DockLink &l)
+{
+    if (&mate == &vessel) return "a vessel cannot dock with itself";
+    if (l.port >= vessel.docks.size() || l.matePort >= mate.docks.size()) return "no such port";
+    const Dock &own = vessel.docks[l.port];
+    const Dock &theirs = mate.docks[l.matePort];
+    if (own.docked == &mate && theirs.docked == &vessel && own.matePort == l.matePort &&
+        theirs.matePort == l.port)
+        return std::string(); // the mate's entry came first
+    if (own.docked || theirs.docked) return "a port is taken already";
+    if (!sim.dock(vessel, l.port, mate, l.matePort)) return "a vessel is gone";
+    return std::string();
 }
 
 } // namespace
@@ -97,53 +70,60 @@ std::string describe(const std::string &vessel, const DockLink &l)
 bool parseDockLine(const std::string &line, LoadStatus &status)
 {
     std::istringstream in(line);
-    std::string key;
-    if (!(in >> key)) return false;
-    key = upper(key);
-    if (key == "DOCKPORT") return parsePortLine(in, status);
-    if (key == "DOCKED") return parseDockedLine(in, status);
-    return false;
+    std::string key, word;
+    if (!(in >> key) || upper(key) != "DOCKINFO") return false;
+    while (in >> word) {
+        DockLink l;
+        if (readEntry(word, l)) status.dockLinks.push_back(l);
+    }
+    return true;
 }
 
 void applyDockLines(::Vessel &vessel, const LoadStatus &status)
 {
-    for (const Dock &d : status.dockPorts)
-        vessel.docks.push_back(d);
-    Simulation::Impl &m = vessel.sim.impl();
-    for (const DockLink &l : status.dockLinks) {
-        std::string why;
-        LinkResult r = link(vessel.sim, vessel, l, why);
-        if (r == MATE_MISSING) m.pendingDocks.push_back(PendingDock{vessel.name, l});
-        if (r == REFUSED) vessel.sim.addMessage(describe(vessel.name, l) + ": " + why);
-    }
+    for (const DockLink &l : status.dockLinks)
+        vessel.sim.impl().pendingDocks.push_back(PendingDock{vessel.name, l});
 }
 
 void linkPendingDocks(Simulation &sim)
 {
     std::vector<PendingDock> pending;
     pending.swap(sim.impl().pendingDocks);
+    // Every name is matched before the first pair docks, so a module's dock event cannot change
+    // which vessel another entry finds.
+    struct Match {
+        ::Vessel *vessel, *mate;
+        const PendingDock *entry;
+    };
+    std::vector<Match> matches;
     for (const PendingDock &p : pending) {
-        ::Vessel *vessel = sim.findVessel(p.vessel);
+        ::Vessel *vessel = vesselNamed(sim, p.vessel);
         if (!vessel) continue; // gone since: nothing to dock
-        std::string why;
-        LinkResult r = link(sim, *vessel, p.link, why);
-        if (r == MATE_MISSING) why = "no vessel named \"" + p.link.mate + "\"";
-        if (r != LINKED) sim.addMessage(describe(p.vessel, p.link) + ": " + why);
+        ::Vessel *mate = vesselNamed(sim, p.link.mate);
+        if (mate)
+            matches.push_back(Match{vessel, mate, &p});
+        else
+            sim.addMessage(describe(p.vessel, p.link) + ": no vessel named \"" + p.link.mate + "\"");
+    }
+    for (const Match &m : matches) {
+        // A dock event may have deleted either since; the records stay until the load is over.
+        if (!sim.vesselFromHandle(m.vessel) || !sim.vesselFromHandle(m.mate)) continue;
+        const std::string why = link(sim, *m.vessel, *m.mate, m.entry->link);
+        if (!why.empty()) sim.addMessage(describe(m.entry->vessel, m.entry->link) + ": " + why);
     }
 }
 
 void appendDockLines(const ::Vessel &vessel, std::vector<std::string> &lines)
 {
-    for (const Dock &d : vessel.docks)
-        lines.push_back(format("DOCKPORT %0.4f %0.4f %0.4f %0.4f %0.4f %0.4f %0.4f %0.4f %0.4f", d.pos.x,
-                               d.pos.y, d.pos.z, d.dir.x, d.dir.y, d.dir.z, d.rot.x, d.rot.y, d.rot.z));
+    std::string entries;
     for (size_t i = 0; i < vessel.docks.size(); i++) {
         const ::Vessel *mate = vessel.docks[i].docked;
         if (!mate || mate->deleted) continue;
         const UINT matePort = vessel.docks[i].matePort;
         if (matePort >= mate->docks.size() || mate->docks[matePort].docked != &vessel) continue;
-        lines.push_back("DOCKED " + std::to_string(i) + " " + mate->name + " " + std::to_string(matePort));
+        entries += " " + std::to_string(i) + ":" + std::to_string(matePort) + "," + mate->name;
     }
+    if (!entries.empty()) lines.push_back("DOCKINFO" + entries);
 }
 
 } // namespace host

@@ -1,10 +1,10 @@
-// DockLines.h: docking ports and docked pairs as lines of a vessel's scenario block, so that a saved
-// scenario comes back docked.
+// DockLines.h: the DOCKINFO line of a vessel's scenario block, so that a saved scenario comes back
+// docked at the ports the vessels' classes give.
 //
-//   DOCKPORT <x> <y> <z> <dir x> <dir y> <dir z> <rot x> <rot y> <rot z>   a port, numbered in order
-//   DOCKED <port> <mate> <mate's port>                                     docked there
+//   DOCKINFO <port>:<mate's port>,<mate> ...   one entry for each own port that has a mate
 //
-// Both vessels of a pair write their DOCKED line; either one docks them when read.
+// Each vessel of a pair writes its entry; either one docks them when read, once every vessel of the
+// load exists, and both modules hear of it (clbkDockEvent) before any clbkPostCreation.
 #ifndef HOST_DOCKLINES_H
 #define HOST_DOCKLINES_H
 
@@ -16,14 +16,13 @@
 namespace host
 {
 
-// Reads a DOCKPORT or DOCKED line into the status; false for any other line or a malformed one.
+// Reads a DOCKINFO line into the status, leaving out malformed entries; false for any other line.
 bool parseDockLine(const std::string &line, LoadStatus &status);
-// Gives the vessel the ports it read, and docks it with every mate that exists already; the
-// others wait for linkPendingDocks.
+// Keeps the vessel's entries for linkPendingDocks.
 void applyDockLines(::Vessel &vessel, const LoadStatus &status);
-// Docks the pairs whose second vessel came later; what still cannot dock becomes a host message.
+// Docks the pairs the entries name, with dock events; what cannot dock becomes a host message.
 void linkPendingDocks(Simulation &sim);
-// The vessel's lines as it stands now.
+// The vessel's line as it stands now, if a port of it has a mate.
 void appendDockLines(const ::Vessel &vessel, std::vector<std::string> &lines);
 
 } // namespace host

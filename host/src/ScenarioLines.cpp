@@ -115,7 +115,7 @@ bool parseDefaultLine(const std::string &line, LoadStatus &status)
         return true;
     }
     if (key == "PRPLEVEL") return readIndexedLevels(in, status.propellantLevels);
-    if (key == "DOCKPORT" || key == "DOCKED") return parseDockLine(line, status);
+    if (key == "DOCKINFO") return parseDockLine(line, status);
     if (key == "THLEVEL") return readIndexedLevels(in, status.thrusterLevels);
     return false;
 }

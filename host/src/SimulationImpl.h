@@ -26,7 +26,7 @@ struct FileCursor {
     std::string current; // the line handed out last, writable by the module
 };
 
-// A DOCKED line: docked at port to the mate's matePort (DockLines.h).
+// A DOCKINFO entry: docked at port to the mate's matePort (DockLines.h).
 struct DockLink {
     UINT port = 0;
     std::string mate;
@@ -45,7 +45,6 @@ struct LoadStatus {
     double fuel = 0;
     std::vector<std::pair<int, double>> propellantLevels;
     std::vector<std::pair<int, double>> thrusterLevels;
-    std::vector<Dock> dockPorts;
     std::vector<DockLink> dockLinks;
 };
 
@@ -91,7 +90,7 @@ struct Simulation::Impl {
     }
     Scenario scenario; // the descriptive parts of the scenario last loaded, for saving
     std::vector<std::string> messages;
-    std::vector<PendingDock> pendingDocks; // DOCKED lines whose mate was not there yet
+    std::vector<PendingDock> pendingDocks; // DOCKINFO entries, linked once the load's vessels exist
     bool callLogging = true;
 
     // The vessel a call without a vessel argument belongs to: the one whose callback runs.

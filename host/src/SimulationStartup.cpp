@@ -1,6 +1,7 @@
 // SimulationStartup.cpp: making a vessel: its name, its module's start-up calls, its first state.
 #include <algorithm>
 
+#include "ClassDockList.h"
 #include "ConfigFile.h"
 #include "DockLines.h"
 #include "ScenarioLines.h"
@@ -97,6 +98,8 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             m.trace(v, "clbkSetClassCaps");
             v->callbacks->clbkSetClassCaps(c.handle());
         }
+        // The config's ports come after the module's, before the scenario block names any.
+        if (!v->deleted) addClassDocks(*v, cfg);
         if (how.lines && !v->deleted) {
             LoadStatus status;
             status.state = v->state;
@@ -123,6 +126,9 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             none.state = v->state;
             applyLoadStatus(*v, none);
         }
+        // A vessel made alone docks as soon as it exists, so that its module already knows its mates
+        // in clbkPostCreation; a scenario's vessels dock once all of them exist.
+        if (how.lines && !how.deferPostCreation) linkPendingDocks(sim);
         if (!how.deferPostCreation && v->callbacks && !v->deleted) {
             m.trace(v, "clbkPostCreation");
             v->callbacks->clbkPostCreation();
@@ -140,9 +146,7 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
 {
     Creation how;
     how.lines = &scenarioLines;
-    ::Vessel *v = createVesselImpl(*this, name, className, how, error);
-    linkPendingDocks(*this); // its DOCKED lines name vessels that exist, or nothing
-    return v;
+    return createVesselImpl(*this, name, className, how, error);
 }
 
 ::Vessel *Simulation::createVessel(const std::string &name, const std::string &className,

@@ -1,69 +1,36 @@
-// DockLinesTest.cpp: DOCKPORT and DOCKED lines: ports and docked pairs come back from a saved
-// scenario, whichever ship names the other first; what cannot dock is said, malformed lines ignored.
+// DockLinesTest.cpp: DOCKINFO lines: docked pairs come back from a saved scenario at the ports the
+// classes give, whichever ship names the other; both modules hear of each pair before any
+// post-creation; what cannot dock is said, malformed entries left out.
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "SimTest.h"
-#include "VesselAPI.h"
 #include "CaseName.h"
+#include "DockTest.h"
 
 namespace
 {
 
-const char PORT_FORWARD[] = "DOCKPORT 0 0 8 0 0 1 0 1 0";
-const char PORT_AFT[] = "DOCKPORT 0 0 -8 0 0 -1 0 1 0";
+using Lines = std::vector<std::string>;
 
-std::string ship(const std::string &name, const std::vector<std::string> &lines)
+std::string rudero(const std::string &name, const std::string &line)
 {
-    std::string block = name + ":UMmu\n  STATUS Orbiting Earth\n  RPOS 0 0 0\n";
-    for (const std::string &l : lines)
-        block += "  " + l + "\n";
-    return block + "END\n";
+    return name + ":RUDERO\n  STATUS Landed Earth\n  POS 0 0\n  HEADING 0\n" +
+           (line.empty() ? "" : "  " + line + "\n") + "END\n";
 }
 
-std::string scenario(const std::vector<std::string> &ships)
+// Two RUDEROs, through their own module's reading and saving, at the port of their class.
+TEST_F(DockTest, ASavedPairComesBackDocked)
 {
-    std::string text = "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51982.5\nEND_ENVIRONMENT\nBEGIN_SHIPS\n";
-    for (const std::string &s : ships)
-        text += s;
-    return text + "END_SHIPS\n";
-}
-
-class DockLines : public testsupport::SimTest
-{
-protected:
-    // The vessel docked at the port, as a module asks.
-    std::string dockedAt(const std::string &name, UINT port)
-    {
-        VESSEL *v = vessel(name).iface;
-        OBJHANDLE mate = v->GetDockStatus(v->GetDockHandle(port));
-        return mate ? oapiGetVesselInterface(mate)->GetName() : std::string("(none)");
-    }
-    bool said(const std::string &text)
-    {
-        for (const std::string &m : sim.messages())
-            if (m.find(text) != std::string::npos) return true;
-        return false;
-    }
-};
-
-TEST_F(DockLines, ASavedPairComesBackDocked)
-{
-    loadScenario(scenario({ship("Rudero-1", {PORT_FORWARD, "DOCKED 0 Rudero-2 0"}),
-                           ship("Rudero-2", {PORT_AFT, "DOCKED 0 Rudero-1 0"})}));
+    loadScenario(
+        scenario({rudero("Rudero-1", "DOCKINFO 0:0,Rudero-2"), rudero("Rudero-2", "DOCKINFO 0:0,Rudero-1")}));
     ASSERT_EQ(dockedAt("Rudero-1", 0), "Rudero-2");
     ASSERT_EQ(dockedAt("Rudero-2", 0), "Rudero-1");
+    EXPECT_EQ(dockLines("Rudero-1"), Lines{"DOCKINFO 0:0,Rudero-2"});
+    EXPECT_EQ(dockLines("Rudero-2"), Lines{"DOCKINFO 0:0,Rudero-1"});
 
-    std::vector<std::string> lines = sim.vesselLines(vessel("Rudero-2"));
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "DOCKPORT 0.0000 0.0000 -8.0000 0.0000 0.0000 -1.0000 0.0000 "
-                        "1.0000 0.0000"),
-              lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "DOCKED 0 Rudero-1 0"), lines.end());
-
-    std::string saved = sim.scenarioText();
+    const std::string saved = sim.scenarioText();
     loadScenario(saved);
     EXPECT_EQ(dockedAt("Rudero-1", 0), "Rudero-2");
     EXPECT_EQ(dockedAt("Rudero-2", 0), "Rudero-1");
@@ -71,86 +38,158 @@ TEST_F(DockLines, ASavedPairComesBackDocked)
     EXPECT_TRUE(sim.messages().empty());
 }
 
-// Two ships docked twice, crosswise: each DOCKED line names the mate's own port of that pair, so the
-// scenario saves and loads the same pairs; undocking one pair leaves the other.
-TEST_F(DockLines, TwoPairsBetweenTheSameShipsKeepTheirPorts)
+// One ship's line docks both, and from then on each writes its own.
+TEST_F(DockTest, EitherShipsLineIsEnough)
 {
-    loadScenario(scenario({ship("A", {PORT_FORWARD, PORT_AFT, "DOCKED 1 B 0"}),
-                           ship("B", {PORT_AFT, PORT_FORWARD, "DOCKED 1 A 0"})}));
-    const std::vector<std::string> a = sim.vesselLines(vessel("A"));
-    for (const char *line : {"DOCKED 0 B 1", "DOCKED 1 B 0"})
-        EXPECT_NE(std::find(a.begin(), a.end(), line), a.end()) << line;
+    for (int holder = 0; holder < 2; holder++) {
+        loadScenario(scenario({ship("A", "Port1", {holder == 0 ? "DOCKINFO 0:0,B" : ""}),
+                               ship("B", "Port1", {holder == 1 ? "DOCKINFO 0:0,A" : ""})}));
+        EXPECT_EQ(dockedAt("A", 0), "B") << "line on " << (holder == 0 ? "A" : "B");
+        EXPECT_EQ(dockedAt("B", 0), "A") << "line on " << (holder == 0 ? "A" : "B");
+        EXPECT_EQ(dockLines("A"), Lines{"DOCKINFO 0:0,B"});
+        EXPECT_EQ(dockLines("B"), Lines{"DOCKINFO 0:0,A"});
+    }
+    EXPECT_TRUE(sim.messages().empty());
+}
+
+// Two ships docked twice, crosswise: each entry names the mate's own port of that pair, so the
+// scenario saves and loads the same pairs; undocking one pair leaves the other.
+TEST_F(DockTest, TwoPairsBetweenTheSameShipsKeepTheirPorts)
+{
+    loadScenario(scenario({ship("A", "Port2", {"DOCKINFO 0:1,B 1:0,B"}), ship("B", "Port2")}));
+    EXPECT_EQ(dockLines("A"), Lines{"DOCKINFO 0:1,B 1:0,B"});
     const std::string saved = sim.scenarioText();
     loadScenario(saved);
     EXPECT_EQ(saved, sim.scenarioText());
     EXPECT_TRUE(sim.messages().empty());
 
     ASSERT_TRUE(sim.undock(vessel("A"), 0));
-    EXPECT_EQ(dockedAt("A", 1), "B");
-    EXPECT_EQ(dockedAt("B", 0), "A");
-    EXPECT_EQ(dockedAt("B", 1), "(none)");
-}
-
-TEST_F(DockLines, EitherShipsLineIsEnough)
-{
-    loadScenario(scenario({ship("A", {PORT_FORWARD, "DOCKED 0 B 0"}), ship("B", {PORT_AFT})}));
-    EXPECT_EQ(dockedAt("B", 0), "A");
-    loadScenario(scenario({ship("A", {PORT_FORWARD}), ship("B", {PORT_AFT, "DOCKED 0 A 0"})}));
-    EXPECT_EQ(dockedAt("A", 0), "B");
-    EXPECT_TRUE(sim.messages().empty());
-}
-
-TEST_F(DockLines, AMateWhoseNameHoldsABlankIsFound)
-{
-    loadScenario(scenario({ship("A", {PORT_FORWARD, "DOCKPORT 1 0 0 1 0 0 0 1 0", "DOCKED 1 Big Base 0"}),
-                           ship("Big Base", {PORT_AFT})}));
     EXPECT_EQ(dockedAt("A", 0), "(none)");
-    EXPECT_EQ(dockedAt("A", 1), "Big Base");
-    std::vector<std::string> lines = sim.vesselLines(vessel("A"));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "DOCKED 1 Big Base 0"), lines.end());
+    EXPECT_EQ(dockedAt("A", 1), "B");
+    EXPECT_EQ(dockLines("A"), Lines{"DOCKINFO 1:0,B"});
 }
 
+// A ship docked at one port only writes that port's entry; one with no mate writes no line.
+TEST_F(DockTest, OnlyPortsWithAMateAreWritten)
+{
+    loadScenario(scenario({ship("A", "Port2", {"DOCKINFO 1:0,B"}), ship("B", "Port1"), ship("C", "Port2")}));
+    EXPECT_EQ(dockLines("A"), Lines{"DOCKINFO 1:0,B"});
+    EXPECT_EQ(dockLines("B"), Lines{"DOCKINFO 0:1,A"});
+    EXPECT_TRUE(dockLines("C").empty());
+}
+
+// The entries dock only at ports the class has, with a mate named exactly: the others leave the
+// port free, and the host says which entry and why.
 struct Refusal {
-    const char *docked;
+    const char *dockinfo;
     const char *message;
 };
 
 void PrintTo(const Refusal &r, std::ostream *os)
 {
-    *os << r.docked;
+    *os << r.dockinfo;
 }
 
-class DockRefusals : public DockLines, public ::testing::WithParamInterface<Refusal>
+class DockRefusals : public DockTest, public ::testing::WithParamInterface<Refusal>
 {
 };
 
 TEST_P(DockRefusals, WhatCannotDockIsSaidAndChangesNothing)
 {
     // C holds B's only port; A then asks for something it cannot have.
-    loadScenario(scenario({ship("B", {PORT_AFT}), ship("C", {PORT_FORWARD, "DOCKED 0 B 0"}),
-                           ship("A", {PORT_FORWARD, GetParam().docked})}));
+    loadScenario(scenario({ship("B", "Port1"), ship("C", "Port1", {"DOCKINFO 0:0,B"}), ship("D", "Port1"),
+                           ship("A", "Port1", {GetParam().dockinfo})}));
     EXPECT_EQ(dockedAt("A", 0), "(none)");
     EXPECT_EQ(dockedAt("B", 0), "C");
+    EXPECT_EQ(dockedAt("D", 0), "(none)");
+    EXPECT_TRUE(dockLines("A").empty());
+    EXPECT_EQ(vessel("A").iface->DockCount(), 1u); // no entry makes a port
     EXPECT_TRUE(said(GetParam().message)) << (sim.messages().empty() ? "no message" : sim.messages().back());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DockRefusals,
-    ::testing::Values(Refusal{"DOCKED 0 B 0", "DOCKED 0 B 0 of A: a port is taken already"},
-                      Refusal{"DOCKED 0 B 3", "DOCKED 0 B 3 of A: no such port"},
-                      Refusal{"DOCKED 2 C 0", "DOCKED 2 C 0 of A: no such port"},
-                      Refusal{"DOCKED 0 A 0", "DOCKED 0 A 0 of A: a vessel cannot dock with itself"},
-                      Refusal{"DOCKED 0 Nobody 0", "DOCKED 0 Nobody 0 of A: no vessel named \"Nobody\""}),
-    [](const testing::TestParamInfo<Refusal> &info) { return testsupport::caseName(info.param.docked); });
+    ::testing::Values(Refusal{"DOCKINFO 0:0,B", "DOCKINFO 0:0,B of A: a port is taken already"},
+                      Refusal{"DOCKINFO 1:0,D", "DOCKINFO 1:0,D of A: no such port"},
+                      Refusal{"DOCKINFO 7:0,D", "DOCKINFO 7:0,D of A: no such port"},
+                      Refusal{"DOCKINFO 0:1,D", "DOCKINFO 0:1,D of A: no such port"},
+                      Refusal{"DOCKINFO 0:0,A", "DOCKINFO 0:0,A of A: a vessel cannot dock with itself"},
+                      Refusal{"DOCKINFO 0:0,d", "DOCKINFO 0:0,d of A: no vessel named \"d\""},
+                      Refusal{"DOCKINFO 0:0,Nobody", "DOCKINFO 0:0,Nobody of A: no vessel named \"Nobody\""}),
+    [](const testing::TestParamInfo<Refusal> &info) {
+        return testsupport::exactCaseName(info.param.dockinfo);
+    });
 
-TEST_F(DockLines, MalformedLinesAreLeftToTheModule)
+// A port beyond the class's is passed over, and the next entry of the line still docks.
+TEST_F(DockTest, AnEntryBeyondTheClassPortsLeavesTheOthers)
 {
-    loadScenario(scenario({ship("A", {"DOCKPORT 1 2 3", "DOCKPORT 0 0 8 0 0 1 0 1 x", "DOCKED x B 0",
-                                      "DOCKED 0 B", "DOCKED -1 B 0"}),
-                           ship("B", {PORT_AFT})}));
-    EXPECT_TRUE(vessel("A").docks.empty());
-    EXPECT_EQ(vessel("A").ignoredLines.size(), 5u);
+    loadScenario(scenario({ship("A", "Port2", {"DOCKINFO 5:0,B 1:0,B"}), ship("B", "Port1")}));
+    EXPECT_EQ(dockedAt("A", 0), "(none)");
+    EXPECT_EQ(dockedAt("A", 1), "B");
+    EXPECT_EQ(vessel("A").iface->DockCount(), 2u);
+}
+
+TEST_F(DockTest, MalformedEntriesAreLeftOutAndTheRestDock)
+{
+    loadScenario(scenario({ship("A", "Port2", {"DOCKINFO x:0,B 0:0B 0:,B :0,B 0:0, -1:0,B 1:0,C"}),
+                           ship("B", "Port1"), ship("C", "Port1")}));
+    EXPECT_EQ(dockedAt("A", 0), "(none)");
+    EXPECT_EQ(dockedAt("A", 1), "C");
     EXPECT_EQ(dockedAt("B", 0), "(none)");
+    EXPECT_TRUE(sim.messages().empty());
+}
+
+// Entries are parted by blanks: a mate whose name holds one is not found by its first word, and the
+// rest of its name is no entry.
+TEST_F(DockTest, AMateIsNamedUpToTheFirstBlank)
+{
+    loadScenario(scenario({ship("A", "Port1", {"DOCKINFO 0:0,Big Base"}), ship("Big Base", "Port1")}));
+    EXPECT_EQ(dockedAt("A", 0), "(none)");
+    EXPECT_TRUE(said("DOCKINFO 0:0,Big of A: no vessel named \"Big\""));
+}
+
+// The old lines give no port and dock nothing: they are left to the module.
+TEST_F(DockTest, DockportAndDockedLinesAreNoLongerRead)
+{
+    loadScenario(
+        scenario({ship("A", "Port1", {"DOCKPORT 0 0 8 0 0 1 0 1 0", "DOCKED 1 B 0"}), ship("B", "Port1")}));
+    EXPECT_EQ(vessel("A").iface->DockCount(), 1u);
+    EXPECT_EQ(dockedAt("A", 0), "(none)");
+    EXPECT_EQ(vessel("A").ignoredLines.size(), 2u);
+}
+
+// Both modules hear of a pair docked at load, once each, before any vessel's post-creation; by then
+// each sees its mate at the port.
+TEST_F(DockTest, BothModulesHearOfAPairDockedAtLoadBeforePostCreation)
+{
+    for (bool bothLines : {false, true}) {
+        folder.remove("DockProbe.log");
+        loadScenario(scenario({ship("A", "Port1", {"DOCKINFO 0:0,B"}), ship("C", "Port1"),
+                               ship("B", "Port1", {bothLines ? "DOCKINFO 0:0,A" : ""})}));
+        Lines log = probeLog();
+        ASSERT_EQ(log.size(), 5u) << (bothLines ? "both lines" : "A's line");
+        std::sort(log.begin(), log.begin() + 2); // the two modules' events, in either order
+        EXPECT_EQ(log, (Lines{"A clbkDockEvent 0 B", "B clbkDockEvent 0 A", "A clbkPostCreation 0:B",
+                              "C clbkPostCreation 0:-", "B clbkPostCreation 0:A"}))
+            << (bothLines ? "both lines" : "A's line");
+    }
+}
+
+// A vessel made on its own with a DOCKINFO line docks with the mate there, and both hear of it
+// before the new one's post-creation.
+TEST_F(DockTest, AVesselMadeLaterDocksBeforeItsPostCreation)
+{
+    loadScenario(scenario({ship("A", "Port1")}));
+    folder.remove("DockProbe.log");
+    host::Result error;
+    ASSERT_NE(
+        sim.createVessel("B", "Port1", {"STATUS Orbiting Earth", "RPOS 0 0 0", "DOCKINFO 0:0,A"}, &error),
+        nullptr)
+        << error.message;
+    Lines log = probeLog();
+    ASSERT_EQ(log.size(), 3u);
+    std::sort(log.begin(), log.begin() + 2);
+    EXPECT_EQ(log, (Lines{"A clbkDockEvent 0 B", "B clbkDockEvent 0 A", "B clbkPostCreation 0:A"}));
 }
 
 } // namespace
