@@ -38,17 +38,14 @@ TRANSFER = "Config/UMmutmpT.cfg"
 
 
 def start_scenario():
-    """Four RUDEROs with docking ports, R1 and R2 docked, people aboard and one walking beside."""
-    ports = {"R1": "0 0 8 0 0 1 0 1 0", "R2": "0 0 -8 0 0 -1 0 1 0",
-             "R3": "0 0 8 0 0 1 0 1 0", "R4": "0 0 -8 0 0 -1 0 1 0"}
+    """Four RUDEROs, R1 and R2 docked at their class's port, people aboard and one walking beside."""
     crews = {"R1": ["Capt-Ada_Bell-30-70-60", "Doc-Cy_Dow-32-72-62"], "R2": ["Tech-Di_Eck-33-73-63"],
              "R3": ["Sci-Ed_Fox-34-74-64"], "R4": ["-Fay_Gil-35-75-65"]}
     text = "BEGIN_SHIPS\n"
     for i, ship in enumerate(SHIPS):
-        text += "%s:RUDERO\n  STATUS Landed Earth\n  POS %.4f 0\n  HEADING 0\n  DOCKPORT %s\n" % (
-            ship, 0.0002 * i, ports[ship])
+        text += "%s:RUDERO\n  STATUS Landed Earth\n  POS %.4f 0\n  HEADING 0\n" % (ship, 0.0002 * i)
         if ship in ("R1", "R2"):
-            text += "  DOCKED 0 %s 0\n" % ("R2" if ship == "R1" else "R1")
+            text += "  DOCKINFO 0:0,%s\n" % ("R2" if ship == "R1" else "R1")
         for person in crews[ship]:
             text += "  UMMUCREW %s\n" % person
         text += "END\n"
