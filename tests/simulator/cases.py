@@ -60,7 +60,7 @@ HOST_SIMTIME = ("oapiGetSimTime in a step's callbacks gives the step's start in 
                 "our host: the driver stamps the same step one step later there")
 HOST_LANDED_ALT = "our host gives a landed ship altitude 0, the simulator the height of its centre over the ground"
 HOST_LANDED_THRUST = "our host holds a landed ship where it stands under thrust; the simulator lets it roll away"
-HOST_DOCKED = "our host keeps docked ships landed and does not flag them docked; the simulator flies them as one craft"
+HOST_DOCKED = "our host keeps docked ships landed (status 3); the simulator flies them as one craft (status 2)"
 # Every traced case: the samples' times (the first step and the last are stamped differently).
 # The server edition has no windows at all.
 NO_DIALOGS = "the server edition has no dialogs: opening the first input box stops it (a page fault in Orbiter.exe)"

@@ -15,7 +15,6 @@ DOOR_RATE = 0.25  # [1/s] gear and canopies: a full travel takes 4 s
 # taken before or after the vessel's own step: a door may be this many steps ahead of or behind
 # the continuous motion at any sample.
 DOOR_SLACK_STEPS = 2
-AFTERBURNER_THRESHOLD = 0.95  # main engine level above which the second pair lights
 LEVEL_TOLERANCE = 1e-4  # thruster levels and animation states as the trace prints them
 
 # Animation indices, in the order the vessel defines its fourteen animations.

@@ -10,8 +10,6 @@ import re
 # the simulator's.
 MODULE_KEYS = ("GEAR", "CANOPY1", "CANOPY2", "UMMUCREW")
 
-SECONDS_PER_DAY = 86400.0
-
 
 class Ship:
     def __init__(self, name, cls):
@@ -34,7 +32,6 @@ class Ship:
 
 class Scenario:
     def __init__(self):
-        self.mjd = None
         self.ships = {}  # name -> Ship, in file order
 
     def ship(self, name):
@@ -42,7 +39,7 @@ class Scenario:
 
 
 def read_scenario(path):
-    """A scenario file's date and ships; None when the file is missing."""
+    """A scenario file's ships; None when the file is missing."""
     try:
         with open(path, encoding="latin-1") as f:
             text = f.read()
@@ -54,9 +51,7 @@ def read_scenario(path):
         line = raw.split(";", 1)[0].strip()
         if not line:
             continue
-        if line.startswith("Date MJD"):
-            scn.mjd = float(line.split()[2])
-        elif line == "BEGIN_SHIPS":
+        if line == "BEGIN_SHIPS":
             in_ships = True
         elif line == "END_SHIPS":
             in_ships = False
@@ -70,11 +65,6 @@ def read_scenario(path):
             key, _, value = line.partition(" ")
             ship.lines.append((key, value.strip()))
     return scn
-
-
-def elapsed(start, saved):
-    """Seconds of simulated time between two scenarios' dates."""
-    return (saved.mjd - start.mjd) * SECONDS_PER_DAY
 
 
 class Entry:

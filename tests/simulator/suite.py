@@ -176,38 +176,42 @@ class Suite:
         return Run(case, root, records.read_scenario(path), status, output)
 
     def run_case(self, case):
-        """(simulator problems, host differences counted as faults, known host differences); no
-        faults at all (None) when our host was not run."""
+        """(simulator problems, host differences counted as faults, known host differences as
+        (what, why), quantities marked known that agreed); faults None when our host was not run."""
         try:
             sim = self.run_simulator(case)
         except Setup as e:
-            return ["cannot run: %s" % e], None, []
+            return ["cannot run: %s" % e], None, [], []
         checks = [simulator_ran()] + ([driver_ran()] if case.uses_driver else [])
         checks += [keys_answered()] if case.keys else []
         if case.limit and (sim.status != 0 or sim.saved is None):
             # Stopped where the simulator cannot go on: what came before must still be right.
             problems = [p for check in checks[1:] for p in check(sim) if "key presses in the log" not in p]
             return problems, None, [("exit status %d, %s" % (sim.status, "saved" if sim.saved else "nothing saved"),
-                                     case.limit)]
+                                     case.limit)], []
         problems = []
         for check in checks + case.checks:
             problems += check(sim)
         try:
             host = self.run_host(case)
         except Setup as e:
-            return problems, ["cannot run: %s" % e], []
+            return problems, ["cannot run: %s" % e], [], []
         faults, known = [], []
         if host.status != 0:
             faults.append("our host's run ended with status %d: %s" % (host.status, host.output.strip()[-300:]))
+        seen = set()
         for quantity, text in compare_runs(case, sim, host):
+            seen.add(quantity)
             if quantity in case.known:
                 known.append((text, case.known[quantity]))
             else:
                 faults.append(text)
-        return problems, faults, known
+        # A known difference that has gone is said, so that the table does not keep it for ever.
+        gone = [q for q in case.known if q not in seen]
+        return problems, faults, known, gone
 
 
-def verdict(case, problems, faults, known):
+def verdict(case, problems, faults, known, gone):
     line = "%s: %s" % (case.name, "ok" if not problems else "FAILED: " + problems[0])
     if faults is None and known and not problems:
         return "%s: stopped by a known limit of the simulator (%s): %s; our host not compared" % (
@@ -225,7 +229,8 @@ def verdict(case, problems, faults, known):
     for _, reason in known:
         reasons += [] if reason in reasons else [reason]
     details = (problems[1:] + ["our host: " + f for f in faults[1:]] + ["our host, as known: " + k for k, _ in known] +
-               ["known: " + r for r in reasons])
+               ["known: " + r for r in reasons] +
+               ["our host now agrees in %s: its known difference in cases.py can go" % q for q in gone])
     return "\n".join([line] + ["    " + d for d in details])
 
 
@@ -253,8 +258,8 @@ def main():
         futures = {c.name: pool.submit(suite.run_case, c) for c in cases if c.name not in results}
         failed = agree = known_only = host_run = limited = 0
         for case in cases:
-            problems, faults, known = results[case.name] if case.name in results else futures[case.name].result()
-            print(verdict(case, problems, faults, known), flush=True)
+            problems, faults, known, gone = results[case.name] if case.name in results else futures[case.name].result()
+            print(verdict(case, problems, faults, known, gone), flush=True)
             if faults is None and known and not problems:
                 limited += 1
                 continue
