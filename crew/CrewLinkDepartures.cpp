@@ -56,6 +56,9 @@ void setRecordPerson(const char *name, int age, int handoverValue, int pulse, in
 // The fuel full and the engines off, whatever the vessel the status was taken from was doing.
 void quietStatus(VESSELSTATUS &status)
 {
+    // A landed ship's status holds its altitude in vrot.x, not a rotation: a person set down in free
+    // flight with it would spin at that many radians a second.
+    if (status.status == 1) status.vrot = _V(0, 0, 0);
     status.fuel = 1.0;
     status.eng_main = 0.0;
     status.eng_hovr = 0.0;

@@ -86,9 +86,9 @@ void Walker::standBeside(VESSEL *ship, const VECTOR3 &shipLocal)
     VESSELSTATUS status;
     GetStatus(status);
     ship->Local2Rel(shipLocal, status.rpos);
-    // In free flight beside the ship, moving with it and turned like it; a landed ship's
-    // status has no velocity and holds its altitude in vrot, which means nothing here.
-    status.rvel = shipStatus.status == 1 ? _V(0, 0, 0) : shipStatus.rvel;
+    // In free flight beside the ship, moving with it (a landed ship moves with the ground) and turned
+    // like it; a landed ship's status holds its altitude in vrot, which means nothing here.
+    status.rvel = shipStatus.rvel;
     status.vrot = _V(0, 0, 0);
     status.arot = shipStatus.arot;
     status.status = 0;

@@ -25,6 +25,10 @@ void Walker::clbkSetClassCaps(FILEHANDLE)
     SetSize(WALKER_SIZE);
     SetEmptyMass(SUIT_MASS + DEFAULT_PERSON_WEIGHT);
     SetPMI(_V(0.3, 0.3, 0.3));
+    // Feet under a standing person. Without points of its own a vessel stands on the simulator's
+    // default ones, metres away and stiff enough for a ship: a person set down beside a ship would
+    // bounce off the ground at once.
+    SetTouchdownPoints(_V(0, -0.9, 0.6), _V(-0.6, -0.9, -0.4), _V(0.6, -0.9, -0.4));
 
     // The record on disk may be a left-over of an earlier departure: only one written for
     // this vessel's name is taken; a walker of a scenario then reads its own lines.

@@ -211,18 +211,18 @@ TEST_F(Ground, ASlidingVesselReportsWhereItIsAndComesToRestThere)
     EXPECT_NEAR(data(v).heading, vs.vdata[0].z, 1e-9);
 }
 
-// A vessel whose module sets no touchdown points (the crew add-on's walker) rests on its centre of
-// gravity instead of falling through the ground.
-TEST_F(Ground, VesselWithoutTouchdownPointsRestsOnItsCentreOfGravity)
+// The crew add-on's walker stands on its feet, 0.9 m under its centre of gravity (springs aside), once
+// it has come down from where a ship set it.
+TEST_F(Ground, WalkerComesToRestOnItsFeet)
 {
     host::Result error;
     ::Vessel *w =
-        sim.createVessel("Walker", "UMmu", {"STATUS Orbiting Earth", "RPOS 0 10 0", "RVEL 0 0 0"}, &error);
+        sim.createVessel("Walker", "UMmu", {"STATUS Orbiting Earth", "RPOS 0 3 0", "RVEL 0 0 0"}, &error);
     ASSERT_NE(w, nullptr) << error.message;
-    ASSERT_FALSE(w->touchdownPointsSet);
+    ASSERT_TRUE(w->touchdownPointsSet);
     run(10.0);
     EXPECT_TRUE(w->state.landed);
-    EXPECT_NEAR(data(*w).altitude, 0.0, 1e-6);
+    EXPECT_NEAR(data(*w).altitude, 0.9, 0.05);
 }
 
 } // namespace

@@ -34,7 +34,10 @@ void SimDriver::clbkLoadStateEx(FILEHANDLE scn, void *status)
         if (!driver::readDriverLine(line, plan)) ParseScenarioLineEx(line, status);
 }
 
-void SimDriver::clbkPostStep(double, double, double)
+// Keys and events go in before the step, where a pilot's keys reach a vessel: between steps the
+// vessels and the planets stand at one time, so what a key makes (a person on EVA) is placed where
+// its ship is.
+void SimDriver::clbkPreStep(double, double, double)
 {
     const bool first = !trace.isOpen();
     if (!trace.open()) return;
@@ -42,6 +45,12 @@ void SimDriver::clbkPostStep(double, double, double)
     if (first) writeRefusals(simt);
     copySoundRecord(simt);
     runTimedActions(simt);
+}
+
+void SimDriver::clbkPostStep(double, double, double)
+{
+    if (!trace.open()) return;
+    const double simt = oapiGetSimTime();
     copySoundRecord(simt);
     for (int i = 0; i < plan.traceCount; i++)
         if (driver::dueNow(plan.traces[i].schedule, simt)) traceVessel(plan.traces[i], simt);

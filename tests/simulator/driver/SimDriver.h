@@ -3,8 +3,9 @@
 // vessels and lists them at set periods, and copies the sound add-on stand-in's call record, all into
 // its trace (TraceFile.h). It stands in for the pilot where the simulator has no keyboard or HUD.
 //
-// Every step's work is done in clbkPostStep, in this order: new sound record lines, the keys and events
-// now due (by time, then line order), sound record lines they caused, the traces, the vessel list.
+// Before each step (clbkPreStep), where a pilot's keys reach a vessel: new sound record lines, then the
+// keys and events now due (by time, then line order). After it (clbkPostStep): sound record lines they
+// caused, the traces, the vessel list.
 #pragma once
 
 #define STRICT
@@ -21,6 +22,7 @@ public:
 
     void clbkSetClassCaps(FILEHANDLE cfg) override;
     void clbkLoadStateEx(FILEHANDLE scn, void *status) override;
+    void clbkPreStep(double simt, double simdt, double mjd) override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
 
 private:
