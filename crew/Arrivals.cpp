@@ -24,26 +24,6 @@ bool beginsWith(const char *text, const char *prefix)
     return strncmp(text, prefix, strlen(prefix)) == 0;
 }
 
-// A vessel of the crew add-on's class that has the points a person vessel has.
-VESSEL *personVessel(OBJHANDLE vessel)
-{
-    VESSEL *person = oapiGetVesselInterface(vessel);
-    if (!person) return 0;
-    const char *className = person->GetClassName();
-    if (!className || !beginsWith(className, PERSON_CLASS_PREFIX)) return 0;
-    if (person->AttachmentCount(true) < 2) return 0;
-    return person;
-}
-
-// The ship's name as a carrier sent to it carries it: blanks as "_", cut where the carrier's name is.
-void nameAsCarriersWriteIt(const char *shipName, char *out, size_t outSize)
-{
-    const size_t limit = (size_t)PERSON_VESSEL_NAME_MAX - (sizeof(TRANSFER_PREFIX) - 1);
-    copyCut(out, outSize, shipName, limit);
-    for (char *c = out; *c; ++c)
-        if (*c == ' ') *c = '_';
-}
-
 bool strictlyInside(double value, float low, float high)
 {
     return low < value && value < high;
@@ -110,6 +90,16 @@ bool couldTakeCarrier(OBJHANDLE ship, OBJHANDLE carrier)
 
 } // namespace
 
+VESSEL *personVessel(OBJHANDLE vessel)
+{
+    VESSEL *person = oapiGetVesselInterface(vessel);
+    if (!person) return 0;
+    const char *className = person->GetClassName();
+    if (!className || !beginsWith(className, PERSON_CLASS_PREFIX)) return 0;
+    if (person->AttachmentCount(true) < 2) return 0;
+    return person;
+}
+
 void arrivingPerson(const CrewLink &link, char *code, char *name)
 {
     char label[CREW_ARRIVAL_NAME_SIZE];
@@ -166,7 +156,7 @@ bool CrewLink::carrierIsForThisShip(OBJHANDLE carrier, const char *carrierName,
 {
     const char *meantFor = carrierName + sizeof(TRANSFER_PREFIX) - 1;
     const bool exact = strcmp(meantFor, shipInterface->GetName()) == 0;
-    if (!exact && strcmp(meantFor, ownCarrierName) != 0) return false;
+    if (!exact && strcmp(carrierName, ownCarrierName) != 0) return false;
     if (!standsInAirlock(carrier) && !dockedTo(shipInterface, senderOf(carrier))) return false;
     if (exact) return true;
     OBJHANDLE namesake = otherVesselNamedExactly(meantFor, shipHandle);
@@ -189,11 +179,57 @@ int CrewLink::continueScan()
     return scanFrom(arrivalIndex + 1);
 }
 
+void CrewLink::keepAwaited(const CrewExchangeRecord &record, const char *carrierName)
+{
+    awaitedRecord = record;
+    bindRecordTo(awaitedRecord, carrierName);
+    copyCut(awaitedCarrier, sizeof(awaitedCarrier), carrierName, sizeof(awaitedCarrier) - 1);
+}
+
+void CrewLink::forgetAwaited()
+{
+    memset(&awaitedRecord, 0, sizeof(awaitedRecord));
+    memset(awaitedCarrier, 0, sizeof(awaitedCarrier));
+}
+
+bool CrewLink::recordOfCarrier(OBJHANDLE carrier, const char *carrierName, CrewExchangeRecord &record,
+                               bool &fromFile)
+{
+    // The kept record first: the file on disk may be another scenario's, or another carrier's.
+    if (awaitedRecord.name[0] && strcmp(awaitedCarrier, carrierName) == 0 &&
+        recordGoesWith(awaitedRecord, carrier, carrierName)) {
+        record = awaitedRecord;
+        fromFile = false;
+        return true;
+    }
+    fromFile = true;
+    return readTransferRecord(record) && recordGoesWith(record, carrier, carrierName);
+}
+
+bool CrewLink::awaitedPerson(char *carrierName, CrewExchangeRecord &record)
+{
+    if (!shipInterface) return false;
+    char own[PERSON_NAME_BUFFER];
+    carrierNameFor(shipInterface->GetName(), own);
+    OBJHANDLE carrier = otherVesselNamedExactly(own, shipHandle);
+    if (!carrier || !personVessel(carrier)) return false;
+    bool fromFile = false;
+    if (!recordOfCarrier(carrier, own, record, fromFile)) return false;
+    if (fromFile) keepAwaited(record, own);
+    copyCut(carrierName, CREW_ARRIVAL_NAME_SIZE, own, CREW_ARRIVAL_NAME_SIZE - 1);
+    return true;
+}
+
 int CrewLink::scanFrom(int first)
 {
     pendingArrival = 0;
-    char ownCarrierName[CREW_ARRIVAL_NAME_SIZE];
-    nameAsCarriersWriteIt(shipInterface->GetName(), ownCarrierName, sizeof(ownCarrierName));
+    char ownCarrierName[PERSON_NAME_BUFFER];
+    carrierNameFor(shipInterface->GetName(), ownCarrierName);
+    // A kept record whose carrier has gone (deleted with its person) brings nobody any more.
+    if (awaitedCarrier[0]) {
+        OBJHANDLE carrier = otherVesselNamedExactly(awaitedCarrier, shipHandle);
+        if (!carrier || !personVessel(carrier)) forgetAwaited();
+    }
 
     const int vessels = (int)oapiGetVesselCount();
     for (int i = first < 0 ? 0 : first; i < vessels; i++) {
@@ -205,17 +241,26 @@ int CrewLink::scanFrom(int first)
         oapiGetObjectName(vessel, name, OBJECT_NAME_MAX + 1);
 
         if (beginsWith(name, TRANSFER_PREFIX)) {
-            // A carrier for another ship is left to that ship; the scan goes on past it.
-            if (!carrierIsForThisShip(vessel, name, ownCarrierName)) continue;
-            // Without its record a carrier says nothing of whom it carries: nobody is taken aboard,
-            // least of all the person a record left by somebody else describes.
-            if (!recordIsFor(vessel) || !readExchangeFile(CREW_TRANSFER_FILE) ||
-                !beginsWith(exchangeRecord.name, PERSON_NAME_PREFIX))
+            // A carrier for another ship is left to that ship, and the scan goes on past it; but
+            // when that ship has gone, its person steps out (and the vessel list has changed).
+            if (!carrierIsForThisShip(vessel, name, ownCarrierName)) {
+                if (shiplessCarrierStepsOut(vessel, name)) return ARRIVAL_NOBODY;
                 continue;
-            copyCut(arrivalName, sizeof(arrivalName), exchangeRecord.name, WALKER_NAME_MAX);
-            arrivalAge = exchangeRecord.age;
-            arrivalPulse = exchangeRecord.pulse;
-            arrivalWeight = exchangeRecord.weight;
+            }
+            // Without its record a carrier says nothing of whom it carries: nobody is taken aboard,
+            // least of all the person a record left for another carrier describes.
+            CrewExchangeRecord carried;
+            bool fromFile = false;
+            if (!recordOfCarrier(vessel, name, carried, fromFile)) continue;
+            // From now on the ship keeps the record: the file may go while the person waits.
+            if (fromFile) keepAwaited(carried, name);
+            CrewExchangeRecord onDisk;
+            arrivalTakesFile = fromFile || (readTransferRecord(onDisk) &&
+                                            onDisk.reserved == carrierTag(name) && onDisk.reserved != 0);
+            copyCut(arrivalName, sizeof(arrivalName), carried.name, WALKER_NAME_MAX);
+            arrivalAge = carried.age;
+            arrivalPulse = carried.pulse;
+            arrivalWeight = carried.weight;
             pendingArrival = vessel;
             arrivalIndex = i;
             return ARRIVAL_TRANSFER;
@@ -272,7 +317,8 @@ int CrewRoster::takeArrival(CrewLink &entry, int found)
     copyCut(lastArrivedName, sizeof(lastArrivedName), members[count - 1].name, CREW_NAME_MAX);
     // The record has done its work only now that the person is aboard.
     if (found == ARRIVAL_TRANSFER) {
-        remove(CREW_TRANSFER_FILE);
+        if (entry.arrivalTakesFile) remove(CREW_TRANSFER_FILE);
+        entry.forgetAwaited();
         transferArrived(arriving);
     }
     return found;

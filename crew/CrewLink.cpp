@@ -30,6 +30,8 @@ int CrewLink::initLink(OBJHANDLE ship)
     ejectMark = 0;
     refusedArrival = 0;
     arrivalIndex = 0;
+    forgetAwaited();
+    arrivalTakesFile = 0;
 
     if (addonPresent() != 1) return CREW_ADDON_MISSING;
     if (!ship) return -1;
@@ -104,6 +106,14 @@ bool firstCrewAirlockPoint(VESSEL *ship, VECTOR3 &pos, VECTOR3 &dir, VECTOR3 &ro
         return true;
     }
     return false;
+}
+
+CrewLink *linkOfShip(OBJHANDLE ship)
+{
+    if (!ship) return 0;
+    for (CrewLink &entry : crewLinkTable)
+        if (entry.inUse && entry.shipHandle == ship) return &entry;
+    return 0;
 }
 
 int CrewLink::setDeleteOnArrival(int value)

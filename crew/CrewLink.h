@@ -2,6 +2,7 @@
 // add-on's walkers and the other ships read from it.
 #pragma once
 
+#include "ExchangeRecord.h"
 #include "Orbitersdk.h"
 
 #include <stdint.h>
@@ -36,6 +37,13 @@ struct CrewLink {
     OBJHANDLE refusedArrival;
     // Index in the vessel list of the arriving vessel the scan found last.
     int32_t arrivalIndex;
+    // The record of the person a carrier brings to this ship (its name empty when none), kept from
+    // the moment the ship learns of it: the transfer file is one for everybody and may go, and a
+    // scenario saved meanwhile must bring the person along.
+    CrewExchangeRecord awaitedRecord;
+    char awaitedCarrier[CREW_ARRIVAL_NAME_SIZE];
+    // Whether the transfer file goes once the person the scan found last is aboard: it held them.
+    int32_t arrivalTakesFile;
 
     int initLink(OBJHANDLE ship);
     int defineAirlockAttachment(int open, float xmin, float xmax, float ymin, float ymax, float zmin,
@@ -69,6 +77,16 @@ struct CrewLink {
     int getArrivalWeight() const { return arrivalWeight; }
     OBJHANDLE getPendingArrival() const { return pendingArrival; }
 
+    // The record of the person this carrier brings: the one kept for it, else the transfer file's
+    // when it goes with it. False when neither speaks for it.
+    bool recordOfCarrier(OBJHANDLE carrier, const char *carrierName, CrewExchangeRecord &record,
+                         bool &fromFile);
+    // The carrier named for this ship and the person it brings, when one waits; for the save.
+    // carrierName needs CREW_ARRIVAL_NAME_SIZE bytes.
+    bool awaitedPerson(char *carrierName, CrewExchangeRecord &record);
+    void keepAwaited(const CrewExchangeRecord &record, const char *carrierName);
+    void forgetAwaited();
+
 private:
     int scanFrom(int firstIndex);
     bool standsInAirlock(OBJHANDLE vessel) const;
@@ -83,3 +101,5 @@ bool firstCrewAirlockPoint(VESSEL *ship, VECTOR3 &pos, VECTOR3 &dir, VECTOR3 &ro
 
 // Module-wide: one entry per vessel that holds a crew link.
 extern CrewLink crewLinkTable[CREW_LINK_ENTRIES];
+// The entry of the ship in this module's table; null when its crew client is another module's.
+CrewLink *linkOfShip(OBJHANDLE ship);

@@ -67,6 +67,13 @@ void quietStatus(VESSELSTATUS &status)
 
 } // namespace
 
+void carrierNameFor(const char *shipName, char *name)
+{
+    prefixedName(name, TRANSFER_PREFIX, shipName);
+    for (char *c = name; *c; ++c)
+        if (*c == ' ') *c = '_';
+}
+
 OBJHANDLE createPersonVesselNamed(char *name, const VESSELSTATUS &status)
 {
     uniqueVesselName(name);
@@ -142,9 +149,7 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
     const VECTOR3 centre = _V((pos.x + pos.y) / 2, (pos.z + dir.x) / 2, (dir.y + dir.z) / 2);
     docked->Local2Rel(centre, status.rpos);
     char name[PERSON_NAME_BUFFER];
-    prefixedName(name, TRANSFER_PREFIX, docked->GetName());
-    for (char *c = name; *c; ++c)
-        if (*c == ' ') *c = '_';
+    carrierNameFor(docked->GetName(), name);
     // The receiving ship knows its carrier by this name alone: under another one nobody would take
     // the person aboard. The transfer waits until the vessel of this name is gone.
     if (oapiGetObjectByName(name)) return PERSON_CARRIER_NAME_TAKEN;
@@ -153,6 +158,7 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
     prefixedName(recordName, PERSON_NAME_PREFIX, person.label);
     setRecordPerson(recordName, person.age, person.handoverValue, person.pulse, person.weight);
     exchangeRecord.ejectMark = 0;
+    bindRecordTo(exchangeRecord, name);
     if (!writeExchangeFile(CREW_TRANSFER_FILE)) {
         remove(CREW_TRANSFER_FILE); // a part of a record is no record
         return PERSON_RECORD_NOT_WRITTEN;
@@ -170,7 +176,10 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
     const VECTOR3 personData = _V(person.age, person.pulse, person.weight);
     carrierInterface->CreateAttachment(true, personData, _V(0, 0, 0), _V(0, 0, 0), PERSON_DATA_POINT_ID,
                                        false);
-    transferSent(carrier, personData, link.shipHandle, mate);
+    transferSent(carrier, personData, link.shipHandle);
+    // A receiving ship of this module keeps the record from now on: the file may go, and a scenario
+    // saved meanwhile must bring the person along.
+    if (CrewLink *receiver = linkOfShip(mate)) receiver->keepAwaited(exchangeRecord, name);
     return PERSON_CARRIER_MADE;
 }
 

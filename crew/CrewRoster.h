@@ -114,6 +114,7 @@ private:
     void publishSeats(int freeSeats, bool resetAuxValue) const;
     int readCrewValue(const char *value, CrewMember &slot) const;
     int keepCrewLine(const char *line);
+    int readAwaitedLine(const char *value);
     void removeSlot(int slot);
     int takeArrival(CrewLink &entry, int found);
 };

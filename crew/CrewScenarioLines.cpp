@@ -1,7 +1,10 @@
-// The roster's scenario lines: one "UMMUCREW code-name-age-pulse-weight" line per person.
+// The roster's scenario lines: one "UMMUCREW code-name-age-pulse-weight" line per person, and a
+// "UMMUTRANSFER carrier code-name-age-pulse-weight" line for a person a carrier brings to the ship.
 #include "CrewRoster.h"
 #include "CaseInsensitive.h"
+#include "CrewLink.h"
 #include "CrewText.h"
+#include "PersonVessel.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -11,6 +14,10 @@ namespace
 
 constexpr const char CREW_LINE_KEY[] = "UMMUCREW";
 const size_t CREW_LINE_KEY_LENGTH = sizeof(CREW_LINE_KEY) - 1;
+// The person on the way keeps to the scenario they were saved in, whatever the transfer file on
+// disk holds by the time it is loaded, or whether it is there at all.
+constexpr const char AWAITED_LINE_KEY[] = "UMMUTRANSFER";
+const size_t AWAITED_LINE_KEY_LENGTH = sizeof(AWAITED_LINE_KEY) - 1;
 const size_t CREW_NUMBER_FIELD_MAX = 5; // characters of an age, pulse or weight field looked at
 const int CREW_LINE_FIELDS = 5;
 
@@ -27,9 +34,9 @@ bool skippedBeforeValue(char c)
 }
 
 // The text after the key with its leading blanks skipped.
-const char *valueOf(const char *line)
+const char *valueOf(const char *line, size_t keyLength = CREW_LINE_KEY_LENGTH)
 {
-    const char *value = line + CREW_LINE_KEY_LENGTH;
+    const char *value = line + keyLength;
     while (skippedBeforeValue(*value))
         ++value;
     return value;
@@ -44,13 +51,32 @@ int leadingNumber(const char *text, size_t length)
     return number;
 }
 
-void writeLine(FILEHANDLE scn, const char *value)
+void writeLine(FILEHANDLE scn, const char *value, const char *lineKey = CREW_LINE_KEY)
 {
-    char key[sizeof(CREW_LINE_KEY)];
+    char key[sizeof(AWAITED_LINE_KEY)];
     char text[CREW_LINE_VALUE_MAX + 1];
-    memcpy(key, CREW_LINE_KEY, sizeof(key));
+    copyCut(key, sizeof(key), lineKey, sizeof(key) - 1);
     copyCut(text, sizeof(text), value, CREW_LINE_VALUE_MAX);
     oapiWriteScenario_string(scn, key, text);
+}
+
+// "carrier code-name-age-pulse-weight" of the person a carrier brings, blanks in the name as "_".
+void writeAwaitedLine(FILEHANDLE scn, CrewLink *entry)
+{
+    char carrier[CREW_ARRIVAL_NAME_SIZE];
+    CrewExchangeRecord record;
+    if (!entry || !entry->awaitedPerson(carrier, record)) return;
+    const char *label = record.name + sizeof(PERSON_NAME_PREFIX) - 1;
+    const char *dash = strchr(label, '-');
+    const int codeLength = dash ? (int)(dash - label) : 0;
+    const char *name = dash ? dash + 1 : label;
+    char text[CREW_LINE_VALUE_MAX + 1];
+    const int start = snprintf(text, sizeof(text), "%s ", carrier);
+    snprintf(text + start, sizeof(text) - (size_t)start, "%.*s-%s-%i-%i-%i", codeLength, label, name,
+             (int)record.age, (int)record.pulse, (int)record.weight);
+    for (char *c = text + start; *c; ++c)
+        if (*c == ' ') *c = '_';
+    writeLine(scn, text, AWAITED_LINE_KEY);
 }
 
 } // namespace
@@ -60,6 +86,7 @@ int CrewRoster::saveCrewLines(FILEHANDLE scn) const
     if (!scn) return 0;
     if (!isReady() || count == 0) {
         keptLines.writeAll(scn, CREW_LINE_KEY);
+        if (isReady()) writeAwaitedLine(scn, link());
         return keptLines.count() > 0 ? 1 : 0;
     }
 
@@ -73,6 +100,7 @@ int CrewRoster::saveCrewLines(FILEHANDLE scn) const
         writeLine(scn, text);
     }
     keptLines.writeAll(scn, CREW_LINE_KEY);
+    writeAwaitedLine(scn, link());
     return 1;
 }
 
@@ -96,7 +124,10 @@ int CrewRoster::loadCrewLine(const char *line)
         loadedLines = 0;
         count = 0;
         publishSeats(maxSeats, true);
+        if (CrewLink *entry = link()) entry->forgetAwaited();
     }
+    if (hasPrefixIgnoringCase(line, AWAITED_LINE_KEY))
+        return readAwaitedLine(valueOf(line, AWAITED_LINE_KEY_LENGTH));
     // A crew line that cannot come aboard (no seat left, or a value out of range) is not taken, but
     // it is held as read and saved again: the scenario keeps that person.
     if (count >= maxSeats) {
@@ -179,4 +210,40 @@ int CrewRoster::keepCrewLine(const char *line)
     size_t length = boundedLength(value, CREW_LINE_VALUE_MAX);
     if (length > (size_t)CREW_LINE_VALUE_MAX) length = CREW_LINE_VALUE_MAX;
     return keptLines.keep(value, length) ? 1 : 0;
+}
+
+// "carrier code-name-age-pulse-weight": the link keeps the record of that carrier's person.
+int CrewRoster::readAwaitedLine(const char *value)
+{
+    CrewLink *entry = link();
+    if (!entry) return 0;
+    char carrier[CREW_ARRIVAL_NAME_SIZE];
+    size_t length = 0;
+    while (value[length] && !isBlank(value[length]))
+        length++;
+    if (length >= sizeof(carrier) || strncmp(value, TRANSFER_PREFIX, sizeof(TRANSFER_PREFIX) - 1) != 0)
+        return 0;
+    copyCut(carrier, sizeof(carrier), value, length);
+    const char *personValue = value + length;
+    while (isBlank(*personValue))
+        ++personValue;
+    CrewMember person;
+    memset(&person, 0, sizeof(person));
+    if (!readCrewValue(personValue, person)) return 0;
+
+    // As the sender labels a person: at most 4 characters of code and 25 of name always fit.
+    char name[sizeof(PERSON_NAME_PREFIX) + CREW_FUNCTION_SIZE + CREW_NAME_SIZE];
+    if (person.functionCode[0])
+        snprintf(name, sizeof(name), "%s%s-%s", PERSON_NAME_PREFIX, person.functionCode, person.name);
+    else
+        snprintf(name, sizeof(name), "%s%s", PERSON_NAME_PREFIX, person.name);
+    CrewExchangeRecord record;
+    memset(&record, 0, sizeof(record));
+    copyCut(record.name, sizeof(record.name), name, EXCHANGE_TEXT_MAX);
+    record.age = person.age;
+    record.pulse = person.pulse;
+    record.weight = (int32_t)person.weight;
+    record.handoverValue = handoverValue;
+    entry->keepAwaited(record, carrier);
+    return 1;
 }

@@ -54,6 +54,8 @@ int departed(CrewRoster &roster, int slot, int made)
     }
     if (made == PERSON_AIRLOCK_CLOSED) return DEPARTURE_DOCKED_AIRLOCK_CLOSED;
     if (made == PERSON_NO_AIRLOCK_POINT) return DEPARTURE_DOCKED_SHIP_NO_CREW;
+    if (made == PERSON_TRANSFER_PENDING) return DEPARTURE_TRANSFER_PENDING;
+    if (made == PERSON_CARRIER_NAME_TAKEN) return DEPARTURE_CARRIER_NAME_TAKEN;
     return DEPARTURE_FAILED;
 }
 

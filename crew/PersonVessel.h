@@ -50,6 +50,13 @@ inline int32_t truncatedInt(double value)
     return (int32_t)value;
 }
 
+// A vessel of the crew add-on's class that has the points a person vessel has; null otherwise.
+VESSEL *personVessel(OBJHANDLE vessel);
+
+// The name of a carrier sent to this ship: the prefix and the ship's name, cut to a person
+// vessel's length, blanks as "_" (name needs PERSON_NAME_BUFFER bytes).
+void carrierNameFor(const char *shipName, char *name);
+
 // Creates a person vessel of the crew add-on's class: blanks in name become "_", and a name the
 // host already knows gets the first free number (name needs PERSON_NAME_BUFFER bytes).
 OBJHANDLE createPersonVesselNamed(char *name, const VESSELSTATUS &status);

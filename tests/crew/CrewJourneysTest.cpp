@@ -224,11 +224,9 @@ TEST_F(CrewJourneys, AWalkerWithoutALabelComesAboardUnderItsOwnName)
     EXPECT_EQ(nullptr, sim.findVessel("Bob"));
 }
 
-// The person on the way to a ship that closed its airlock, in a scenario copied without the transfer
-// file: the carrier cannot say whom it carries, and a second transfer under the same carrier name
-// would have that carrier deliver the second person while nobody ever takes the new one. The
-// second transfer is refused instead; the second person stays aboard, and nobody is replaced.
-TEST_F(CrewJourneys, ASecondTransferBesideACarrierThatLostItsRecordIsRefused)
+// The person on the way to a ship that closed its airlock, in a scenario copied without the
+// transfer file: the receiving ship's block names them, and they come aboard.
+TEST_F(CrewJourneys, APersonOnTheWayInAScenarioCopiedWithoutTheTransferFileStillComesAboard)
 {
     ::Vessel &r1 = rudero("R1");
     ::Vessel &r2 = rudero("R2", 100.0);
@@ -242,6 +240,40 @@ TEST_F(CrewJourneys, ASecondTransferBesideACarrierThatLostItsRecordIsRefused)
     const std::string saved = sim.scenarioText();
     folder.remove(crewtest::TRANSFER_PATH);
     loadScenario(saved);
+    letArrivalsIn();
+    ::Vessel &b = vessel("R2");
+    ASSERT_EQ(2, roster(b).count);
+    EXPECT_STREQ("Oren Talby", roster(b).members[1].name);
+    EXPECT_STREQ("99M", roster(b).members[1].functionCode);
+    EXPECT_EQ(41, roster(b).members[1].age);
+    EXPECT_EQ(65, roster(b).members[1].pulse);
+    EXPECT_EQ(74.0, roster(b).members[1].weight);
+    EXPECT_EQ("99M \"Oren Talby\" aged 41 was transfered to our ship", hud(b));
+    EXPECT_EQ(nullptr, sim.findVessel("UMmuTR2"));
+}
+
+// The same, but the scenario was written by a crew client that names nobody in the receiving
+// ship's block: the carrier cannot say whom it carries, and a second transfer under the same
+// carrier name would have that carrier deliver the second person while nobody ever takes the new
+// one. The second transfer is refused instead, saying why; the second person stays aboard, and
+// nobody is replaced.
+TEST_F(CrewJourneys, ASecondTransferBesideACarrierThatLostItsRecordIsRefused)
+{
+    ::Vessel &r1 = rudero("R1");
+    ::Vessel &r2 = rudero("R2", 100.0);
+    press(r2, OAPI_KEY_ESCAPE); // a free seat in R2
+    dock(r1, r2);
+    press(r1, OAPI_KEY_E);
+    ASSERT_EQ("Transfer to docked ship Ok - Oren Talby transfered", hud(r1));
+    press(r2, OAPI_KEY_D); // R2 closes its airlock: the carrier waits
+    letArrivalsIn();
+
+    std::string saved = sim.scenarioText();
+    const size_t line = saved.find("  UMMUTRANSFER ");
+    ASSERT_NE(std::string::npos, line);
+    saved.erase(line, saved.find('\n', line) + 1 - line);
+    folder.remove(crewtest::TRANSFER_PATH);
+    loadScenario(saved);
     ::Vessel &a = vessel("R1");
     ::Vessel &b = vessel("R2");
     letArrivalsIn();
@@ -249,7 +281,9 @@ TEST_F(CrewJourneys, ASecondTransferBesideACarrierThatLostItsRecordIsRefused)
     ASSERT_EQ(1, roster(b).count);
 
     press(a, OAPI_KEY_E);
-    EXPECT_EQ("Misc error with UMMU install it again", hud(a));
+    EXPECT_EQ("Error, a vessel named like our carrier is at the docked ship: wait until it has gone, or dock "
+              "with another ship, then E again",
+              hud(a));
     letArrivalsIn();
     ASSERT_EQ(1, roster(a).count);
     EXPECT_STREQ("Milo Venner", roster(a).members[0].name);

@@ -1,14 +1,17 @@
 // Nobody is lost, duplicated or changed: random sequences of departures, walks, transfers,
-// additions, saves and loads, ship deletions, with faults (a full ship, a closed airlock, exchange
-// files that cannot be written, a host that makes no walker, the crew add-on missing), stray
-// carriers and a stale transfer record from an earlier session, walkers without a label and blocks
-// of more than a hundred crew lines. Checked after every action: each person, with their name,
-// function, age, pulse and weight, is aboard exactly one ship (or in its kept crew lines), or
-// outside as exactly one walker or carrier.
+// additions, saves and loads (an earlier save loaded again too), restarts, ship deletions, with
+// faults (a full ship, a closed airlock, exchange files that cannot be written or are removed while
+// a carrier waits, a host that makes no walker, the crew add-on missing), ship names from a set
+// that look alike as carriers write them, two ships sending to one at the same moment, a stray
+// carrier and a stale transfer record from an earlier session, walkers without a label and blocks
+// of more than a hundred crew lines. Checked after every action by the identity census: each
+// person, with their name, function, age, pulse and weight, is aboard exactly one ship (or in its
+// kept crew lines), or outside as exactly one walker or carrier, counted from the start.
 #include "RuderoCrewFixture.h"
 
 #include "CrewText.h"
 #include "DepartureTestSupport.h"
+#include "IdentityCensus.h"
 #include "CaseName.h"
 
 #include <algorithm>
@@ -23,68 +26,33 @@ namespace
 
 using crewtest::RuderoCrewFixture;
 
-const char *const SHIPS[] = {"R1", "R2"};
+// Pairs of ship names, one pair a run: blanks, case, "_", long names cut in their carriers' names,
+// names that begin with each other.
+const char *const SHIP_NAMES[][2] = {
+    {"R1", "R2"},
+    {"Base X", "Base_X"},
+    {"rudero", "Rudero Two"},
+    {"Big Base", "Big Base 2"},
+    {"Orbital Station Number Forty Two A", "Orbital Station Number Forty Two B"}};
+const int SHIP_NAME_PAIRS = sizeof(SHIP_NAMES) / sizeof(SHIP_NAMES[0]);
 const char *const FUNCTION_CODES[] = {"", "Capt", "Doc", "Pax", "Tech"};
 const int ACTIONS_PER_RUN = 150;
 const int LONG_BLOCK_LINES = 120;
 // A carrier for a ship that is not there: left over from an earlier session, nobody's to take.
 const char STRAY_CARRIER[] = "UMmuTGone";
 
-// Everything the crew client keeps of a person.
-struct Person {
-    std::string name, code;
-    int age, pulse, weight;
-    bool operator<(const Person &o) const
-    {
-        return std::tie(name, code, age, pulse, weight) < std::tie(o.name, o.code, o.age, o.pulse, o.weight);
-    }
-    bool operator==(const Person &o) const
-    {
-        return std::tie(name, code, age, pulse, weight) == std::tie(o.name, o.code, o.age, o.pulse, o.weight);
-    }
-};
-
-std::ostream &operator<<(std::ostream &os, const Person &p)
-{
-    return os << "[" << p.code << "-" << p.name << " " << p.age << "/" << p.pulse << "/" << p.weight << "]";
-}
-
-using Census = std::map<Person, int>;
+using Person = crewtest::Identity;
+using crewtest::Census;
 
 std::string trimmedName(std::string name)
 {
     std::replace(name.begin(), name.end(), '_', ' ');
-    name.erase(name.find_last_not_of(' ') + 1);
     return name;
 }
 
-// Code and name from a person vessel's name as a ship reads it: "UMmu", one character, then the
-// label "code-name" or the name; a name with no label (or a label naming nobody) is the person's.
-void codeAndName(const std::string &vesselName, std::string &code, std::string &name)
-{
-    code.clear();
-    const std::string label = vesselName.size() > 5 ? vesselName.substr(5) : "";
-    const size_t dash = label.find('-');
-    name = dash == std::string::npos ? label : label.substr(dash + 1);
-    if (dash != std::string::npos) code = label.substr(0, dash);
-    const bool named = std::any_of(name.begin(), name.end(), [](char c) { return isAsciiAlnum(c); });
-    if (vesselName.compare(0, 4, "UMmu") != 0 || !named) {
-        code.clear();
-        name = vesselName.substr(0, CREW_NAME_MAX);
-    }
-    name = trimmedName(name);
-}
-
-// A kept "code-name-age-pulse-weight" crew line as the person it stands for.
 Person personOfLine(const std::string &value)
 {
-    std::vector<std::string> fields;
-    std::stringstream in(value);
-    for (std::string field; std::getline(in, field, '-');)
-        fields.push_back(field);
-    fields.resize(5);
-    return Person{trimmedName(fields[1]), fields[0], atoi(fields[2].c_str()), atoi(fields[3].c_str()),
-                  atoi(fields[4].c_str())};
+    return crewtest::identityOfCrewValue(value);
 }
 
 struct Run {
@@ -104,6 +72,8 @@ protected:
     {
         RuderoCrewFixture::SetUp();
         sim.setCallLogging(false);
+        for (int s = 0; s < 2; s++)
+            names[s] = SHIP_NAMES[GetParam().seed % SHIP_NAME_PAIRS][s];
         if (GetParam().addonMissing) removeAddon();
         // From an earlier session: a carrier for a ship that is gone, and a transfer record nobody
         // will ever come for.
@@ -126,6 +96,7 @@ protected:
                                    {"STATUS Orbiting Earth", "RPOS 0 50 0", "RVEL 0 0 0", person[1]}, &error))
                 << error.message;
         }
+        expect(Person{"Zed Old", "", 50, 70, 70}); // carried by the stray carrier, for all anybody can tell
         expect(Person{"Bo Carr", "", 31, 71, 61});
         expect(Person{"Di Eck", "Tech", 33, 73, 63});
         expect(Person{"Eve", "", 34, 74, 64});
@@ -139,20 +110,20 @@ protected:
 
     void makeShip(int s, const std::string &crewLine)
     {
-        rudero(SHIPS[s], {"STATUS Landed Earth", "POS " + std::to_string(s) + " 0", "HEADING 0", crewLine});
+        rudero(names[s], {"STATUS Landed Earth", "POS " + std::to_string(s) + " 0", "HEADING 0", crewLine});
         givePorts();
     }
 
     void givePorts()
     {
         for (int s = 0; s < 2; s++) {
-            ::Vessel *v = sim.findVessel(SHIPS[s]);
+            ::Vessel *v = sim.findVessel(names[s]);
             if (v && v->docks.empty())
                 sim.addDockPort(*v, _V(0, 0, s == 0 ? 8 : -8), _V(0, 0, s == 0 ? 1 : -1), _V(0, 1, 0));
         }
     }
 
-    ::Vessel &ship(int s) { return vessel(SHIPS[s]); }
+    ::Vessel &ship(int s) { return vessel(names[s]); }
     bool docked() { return ship(0).docks.at(0).docked != nullptr; }
 
     std::vector<::Vessel *> walkers()
@@ -175,74 +146,50 @@ protected:
         return kept;
     }
 
-    // Where everybody is now: aboard or kept, walking, or carried (the carrier's person is in the
-    // transfer file).
+    // Where everybody is now, by the identity census, and whether each ship publishes its seats.
     Census whereEverybodyIs(std::string &problems)
     {
-        Census found;
         for (int s = 0; s < 2; s++) {
             const CrewRoster &r = roster(ship(s));
-            if (r.isReady()) {
-                if (r.count > r.maxSeats) problems += std::string(SHIPS[s]) + " holds more than its seats; ";
-                const std::vector<crewtest::PointValues> points = airlockPoints(ship(s));
-                if (points.size() != 1 || points[0].rot.z != r.maxSeats - r.count)
-                    problems += std::string(SHIPS[s]) + " publishes wrong free seats; ";
-            }
-            for (int i = 0; i < r.memberCount(); i++) {
-                const CrewMember &m = r.members[i];
-                found[Person{trimmedName(m.name), m.functionCode, m.age, m.pulse, (int)m.weight}]++;
-            }
-            for (const std::string &line : keptLines(s))
-                found[personOfLine(line)]++;
+            if (!r.isReady()) continue;
+            if (r.count > r.maxSeats) problems += names[s] + " holds more than its seats; ";
+            const std::vector<crewtest::PointValues> points = airlockPoints(ship(s));
+            if (points.size() != 1 || points[0].rot.z != r.maxSeats - r.count)
+                problems += names[s] + " publishes wrong free seats; ";
         }
-        int carriers = 0;
-        for (::Vessel *v : sim.vessels()) {
-            if (v->deleted || v->className != "UMmu" || v->name == STRAY_CARRIER) continue;
-            std::string code, name;
-            if (v->name.compare(0, 5, "UMmuT") == 0) {
-                carriers++;
-                const std::string record = folder.read(crewtest::TRANSFER_PATH);
-                if (record.size() != (size_t)EXCHANGE_RECORD_SIZE) {
-                    problems += "carrier " + v->name + " without its record; ";
-                    continue;
-                }
-                const std::vector<unsigned char> bytes(record.begin(), record.end());
-                codeAndName(crewtest::textAt(bytes, EXCHANGE_NAME_OFFSET), code, name);
-                found[Person{name, code, crewtest::int32At(bytes, EXCHANGE_AGE_OFFSET),
-                             crewtest::int32At(bytes, EXCHANGE_PULSE_OFFSET),
-                             crewtest::int32At(bytes, EXCHANGE_WEIGHT_OFFSET)}]++;
-            } else {
-                codeAndName(v->name, code, name);
-                const host::Attachment *data = v->attachmentsOf(true).back();
-                found[Person{name, code, (int)data->pos.x, (int)data->pos.y, (int)data->pos.z}]++;
-            }
-        }
-        if (carriers > 1) problems += "more than one carrier under way; ";
-        return found;
+        return crewtest::identityCensus(sim, folder, problems);
     }
 
     void expectEverybodyOnce(const std::string &trace)
     {
         std::string problems;
         const Census found = whereEverybodyIs(problems);
-        EXPECT_EQ(everybody, found) << "after:\n" << trace;
+        std::ostringstream differ;
+        for (const auto &entry : everybody)
+            if (found.count(entry.first) == 0 || found.at(entry.first) != entry.second)
+                differ << entry.first << " expected " << entry.second << " times; ";
+        for (const auto &entry : found)
+            if (everybody.count(entry.first) == 0)
+                differ << entry.first << " found " << entry.second << " times; ";
+        EXPECT_EQ("", differ.str()) << "after:\n" << trace;
         EXPECT_EQ("", problems) << "after:\n" << trace;
     }
 
     bool carrierWaiting()
     {
         for (::Vessel *v : sim.vessels())
-            if (!v->deleted && v->name.compare(0, 5, "UMmuT") == 0 && v->name != STRAY_CARRIER) return true;
+            if (!v->deleted && v->name.compare(0, 5, "UMmuT") == 0) return true;
         return false;
     }
 
-    // A save and a load; lines may be added to one ship's block in between (a scenario author's).
-    void saveAndLoad(int s = -1, const std::vector<std::string> &extraLines = {})
+    // A save and a load, or a restart from the save; lines may be added to one ship's block in
+    // between (a scenario author's). The save is kept with whom it holds, to be loaded again later.
+    void saveAndLoad(int s = -1, const std::vector<std::string> &extraLines = {}, bool restart = false)
     {
         const bool wasDocked = docked();
         std::string saved = sim.scenarioText();
         if (s >= 0) {
-            const std::string begin = std::string(SHIPS[s]) + ":RUDERO\n";
+            const std::string begin = names[s] + ":RUDERO\n";
             size_t at = saved.find(begin);
             ASSERT_NE(std::string::npos, at);
             at = saved.find("END\n", at);
@@ -251,6 +198,9 @@ protected:
                 lines += "  " + line + "\n";
             saved.insert(at, lines);
         }
+        earlierSave = saved;
+        earlierEverybody = everybody;
+        if (restart) sim.clear();
         loadScenario(saved);
         sim.setCallLogging(false);
         // The ports are the test's: given again if the scenario had none, and docked as before.
@@ -272,7 +222,7 @@ protected:
         const std::string name = "Re " + letters(replaced++);
         makeShip(s, "UMMUCREW Pax-" + name.substr(0, 2) + "_" + name.substr(3) + "-40-70-70");
         expect(Person{name, "Pax", 40, 70, 70});
-        trace << SHIPS[s] << " deleted and made again with " << name << "\n";
+        trace << names[s] << " deleted and made again with " << name << "\n";
     }
 
     static std::string letters(int n)
@@ -283,7 +233,10 @@ protected:
         return s;
     }
 
+    std::string names[2];
     Census everybody; // each person once
+    std::string earlierSave;
+    Census earlierEverybody;
     int added = 0, replaced = 0, blocks = 0;
 };
 
@@ -304,12 +257,14 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
     bool noWalkerClass = false, noExchangeFile = false, noTransferFile = false;
     ::Vessel *stuck = nullptr; // a walker the host will not delete
     expectEverybodyOnce("set-up");
+    letArrivalsIn();
+    expectEverybodyOnce("the first look for arrivals");
 
     for (int step = 0; step < ACTIONS_PER_RUN && !HasFailure(); step++) {
         const int s = pick(2);
         ::Vessel &here = ship(s);
         std::vector<::Vessel *> outside = walkers();
-        switch (pick(15)) {
+        switch (pick(17)) {
         case 0:
         case 1:
         case 4:
@@ -317,24 +272,24 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
             for (int n = pick(3); n > 0; n--)
                 press(here, pick(2) ? OAPI_KEY_1 : OAPI_KEY_2);
             press(here, OAPI_KEY_E);
-            trace << SHIPS[s] << " E: " << hud(here) << "\n";
+            trace << names[s] << " E: " << hud(here) << "\n";
             break;
         case 2:
             press(here, OAPI_KEY_ESCAPE);
-            trace << SHIPS[s] << " Esc: " << hud(here) << "\n";
+            trace << names[s] << " Esc: " << hud(here) << "\n";
             break;
         case 3: // a walker goes to an airlock, which lets it in if open with a seat free
             if (outside.empty()) break;
             {
                 ::Vessel *w = outside[pick((int)outside.size())];
-                trace << "walk " << w->name << " to " << SHIPS[s] << ": " << walk(*w, SHIPS[s]) << "\n";
+                trace << "walk " << w->name << " to " << names[s] << ": " << walk(*w, names[s]) << "\n";
             }
             break;
         case 5: // or is set down in the box whatever the seats
             if (outside.empty()) break;
             {
                 ::Vessel *w = outside[pick((int)outside.size())];
-                trace << "place " << w->name << " in " << SHIPS[s] << ": " << place(*w, SHIPS[s], -4, -1, -5)
+                trace << "place " << w->name << " in " << names[s] << ": " << place(*w, names[s], -4, -1, -5)
                       << "\n";
             }
             break;
@@ -349,7 +304,7 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
             break;
         case 7:
             press(here, OAPI_KEY_D);
-            trace << SHIPS[s] << " D: " << hud(here) << "\n";
+            trace << names[s] << " D: " << hud(here) << "\n";
             break;
         case 8: { // somebody new through the three boxes; a full ship refuses them
             const std::string name = "Nu " + letters(added++);
@@ -358,22 +313,25 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
             const int age = 20 + pick(50);
             ASSERT_TRUE(addThroughDialog(here, name, std::to_string(age), function)) << trace.str();
             if (hud(here).compare(0, 5, "Crew ") == 0) expect(Person{name, function, age, 70, 70});
-            trace << SHIPS[s] << " M " << name << ": " << hud(here) << "\n";
+            trace << names[s] << " M " << name << ": " << hud(here) << "\n";
             break;
         }
         case 9: // a save and a load, at times right after E with a carrier still under way; the
                 // host must be able to make walkers again for the load
             if (pick(2)) {
                 press(here, OAPI_KEY_E);
-                trace << SHIPS[s] << " E: " << hud(here) << "\n";
+                trace << names[s] << " E: " << hud(here) << "\n";
             }
             if (noWalkerClass) {
                 folder.write("Config/Vessels/UMmu.cfg", "ClassName = UMmu\nModule = UMmu\n");
                 noWalkerClass = false;
             }
-            saveAndLoad();
-            stuck = nullptr; // the load made every vessel anew
-            trace << "save and load\n";
+            {
+                const bool restart = pick(3) == 0;
+                saveAndLoad(-1, {}, restart);
+                stuck = nullptr; // the load made every vessel anew
+                trace << (restart ? "save and restart\n" : "save and load\n");
+            }
             break;
         case 10: // faults: no walker can be made, the record cannot be written, or the host will
                  // not delete a walker; healed again soon
@@ -406,7 +364,12 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
                 trace << "exchange file unwritable\n";
             }
             break;
-        case 11: // the transfer file cannot be written (never while a carrier waits for it)
+        case 11: // the transfer file removed while a carrier waits, or it cannot be written
+            if (carrierWaiting() && !noTransferFile && pick(2)) {
+                folder.remove(crewtest::TRANSFER_PATH);
+                trace << "transfer file removed\n";
+                break;
+            }
             if (noTransferFile) {
                 std::error_code ec;
                 std::filesystem::remove_all(std::filesystem::path(folder.path()) / crewtest::TRANSFER_PATH,
@@ -422,9 +385,28 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
         case 13: // a ship deleted, at times while its carrier is on the way
             if (docked()) {
                 press(ship(1 - s), OAPI_KEY_E);
-                trace << SHIPS[1 - s] << " E: " << hud(ship(1 - s)) << "\n";
+                trace << names[1 - s] << " E: " << hud(ship(1 - s)) << "\n";
             }
             replaceShip(s, trace);
+            break;
+        case 15: // the save made last loaded again, with everybody as they were then
+            if (earlierSave.empty()) break;
+            if (noWalkerClass) {
+                folder.write("Config/Vessels/UMmu.cfg", "ClassName = UMmu\nModule = UMmu\n");
+                noWalkerClass = false;
+            }
+            everybody = earlierEverybody;
+            loadScenario(earlierSave);
+            sim.setCallLogging(false);
+            givePorts();
+            stuck = nullptr;
+            trace << "the last save loaded again\n";
+            break;
+        case 16: // both ships send at the same moment
+            press(ship(0), OAPI_KEY_E);
+            press(ship(1), OAPI_KEY_E);
+            trace << names[0] << " and " << names[1] << " E: " << hud(ship(0)) << " / " << hud(ship(1))
+                  << "\n";
             break;
         case 14: { // a scenario author's block of more crew lines than any ship holds
             if (blocks >= 2) break;
@@ -442,7 +424,7 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
             }
             saveAndLoad(s, lines);
             stuck = nullptr;
-            trace << "save, " << LONG_BLOCK_LINES << " crew lines more for " << SHIPS[s] << ", load\n";
+            trace << "save, " << LONG_BLOCK_LINES << " crew lines more for " << names[s] << ", load\n";
             break;
         }
         }

@@ -150,7 +150,7 @@ TEST_F(Transfers, ASecondTransferWaitsUntilTheFirstCarrierIsAboard)
     dockShips(ship, base);
     ASSERT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Ilka Dorn"));
     // Another transfer now would overwrite Ilka's record before Base has read it.
-    EXPECT_EQ(DEPARTURE_FAILED, ship.roster.evaMember("Bob"));
+    EXPECT_EQ(DEPARTURE_TRANSFER_PENDING, ship.roster.evaMember("Bob"));
     EXPECT_EQ(1, ship.roster.count);
     EXPECT_EQ("UMmu_Capt-Ilka Dorn", textAt(fileBytes(TRANSFER_PATH), EXCHANGE_NAME_OFFSET));
 
@@ -284,7 +284,7 @@ TEST_F(Transfers, WhileAnotherVesselHasTheCarriersNameTheTransferIsRefusedAndThe
     ::Vessel &namesake = walkerAt("UMmuTBase", base, _V(100, 0, 0)); // a carrier nobody waits for
     dockShips(ship, base);
 
-    EXPECT_EQ(DEPARTURE_FAILED, ship.roster.evaMember("Ilka Dorn"));
+    EXPECT_EQ(DEPARTURE_CARRIER_NAME_TAKEN, ship.roster.evaMember("Ilka Dorn"));
     EXPECT_EQ(1, ship.roster.count);
     EXPECT_EQ(nullptr, find("UMmuTBase1"));
     EXPECT_FALSE(folder.exists(TRANSFER_PATH));
@@ -295,6 +295,8 @@ TEST_F(Transfers, WhileAnotherVesselHasTheCarriersNameTheTransferIsRefusedAndThe
     EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(base));
 }
 
+// The record on disk is the stray carrier's person for all anybody can tell: with its ship gone,
+// that person steps out as a walker before the record is written anew.
 TEST_F(Transfers, AStrayCarrierAndAStaleRecordOfAnEarlierSessionDoNotBlock)
 {
     RosterShip &ship = readyShip("A", 2, {ILKA, BOB});
@@ -313,7 +315,12 @@ TEST_F(Transfers, AStrayCarrierAndAStaleRecordOfAnEarlierSessionDoNotBlock)
     ASSERT_TRUE(sim.dock(ship.host(), 0, other.host(), 0));
     EXPECT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Bob"));
     EXPECT_EQ(ARRIVAL_TRANSFER, arrivalsAfterScanTime(other));
-    EXPECT_NE(nullptr, find("UMmuTGone"));
+    EXPECT_EQ(nullptr, find("UMmuTGone"));
+    ::Vessel *zed = find("UMmu_Zed_Old");
+    ASSERT_NE(nullptr, zed);
+    EXPECT_EQ(40, zed->attachmentsOf(true).back()->pos.x);
+    EXPECT_EQ(70, zed->attachmentsOf(true).back()->pos.y);
+    EXPECT_EQ(70, zed->attachmentsOf(true).back()->pos.z);
 }
 
 TEST_F(Transfers, APersonWhoseShipWasDeletedOnTheWayStepsOutAndTheNextTransferGoesAhead)

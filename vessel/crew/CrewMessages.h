@@ -19,6 +19,13 @@ constexpr DepartureText EVA_TEXTS[] = {
     {DEPARTURE_NO_SUCH_MEMBER, "Error, no crew by this name in ship"},
     {DEPARTURE_DOCKED_SHIP_NO_CREW, "Error, docked ship do not use UMmu 2.0, ask author to add it"},
     {DEPARTURE_FAILED, "Misc error with UMMU install it again"},
+    // The transfer record is one for everybody: a second transfer waits until the person sent
+    // earlier is aboard the ship they were sent to, or has stepped out because that ship is gone.
+    {DEPARTURE_TRANSFER_PENDING, "Error, a person sent earlier still waits to board a docked ship: let them "
+                                 "aboard there (open its airlock or free a seat), then E again"},
+    // The docked ship knows its carrier by name alone: another vessel of that name must go first.
+    {DEPARTURE_CARRIER_NAME_TAKEN, "Error, a vessel named like our carrier is at the docked ship: "
+                                   "wait until it has gone, or dock with another ship, then E again"},
 };
 
 constexpr const char EJECTED_TEXT[] = "%s EJECTED";
