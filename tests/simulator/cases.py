@@ -60,13 +60,13 @@ HOST_SIMTIME = ("oapiGetSimTime in a step's callbacks gives the step's start in 
                 "our host: the driver stamps the same step one step later there")
 HOST_LANDED_ALT = "our host gives a landed ship altitude 0, the simulator the height of its centre over the ground"
 HOST_LANDED_THRUST = "our host holds a landed ship where it stands under thrust; the simulator lets it roll away"
-HOST_DOCKED = "our host keeps docked ships landed (status 3); the simulator flies them as one craft (status 2)"
 # Every traced case: the samples' times (the first step and the last are stamped differently).
 # The server edition has no windows at all.
 NO_DIALOGS = "the server edition has no dialogs: opening the first input box stops it (a page fault in Orbiter.exe)"
 ALWAYS_KNOWN = {"trace times": HOST_SIMTIME}
 
 GEAR_DOWN = ("GEAR 1 1.0000", "CANOPY1 0 0.0000", "CANOPY2 0 0.0000")
+GEAR_UP = ("GEAR 0 0.0000", "CANOPY1 0 0.0000", "CANOPY2 0 0.0000")
 ILKA, OREN = "UMMUCREW Capt-Ilka_Dorn-35-70-60", "UMMUCREW Ast-Oren_Talby-41-65-74"
 # Rudero-1 of two-ships.scn: two seats, three lines; the third is kept as read, the second has no
 # function code.
@@ -103,8 +103,8 @@ CASES = [
         saved_ships("Rudero-1", "Rudero-2"),
         saved_line("Rudero-1", "DOCKINFO", "0:0,Rudero-2"),
         saved_line("Rudero-2", "DOCKINFO", "0:0,Rudero-1"),
-        saved_module_lines("Rudero-1", *GEAR_DOWN, ILKA),
-        saved_module_lines("Rudero-2", *GEAR_DOWN, OREN),
+        saved_module_lines("Rudero-1", *GEAR_UP, ILKA),
+        saved_module_lines("Rudero-2", *GEAR_UP, OREN),
         sound_log(NOT_INSTALLED, NOT_INSTALLED),
     ]),
     # Doors saved in mid-travel go on from there at 0.25 a second: after 1.6 s the gear is at
@@ -188,21 +188,22 @@ CASES = [
     Case("sign-on-key", "parked.scn", overlays=("driver", "crew"), end=3.0, keys=[Key(1.0, "Rudero-1", "M")],
          limit=NO_DIALOGS, checks=[saved_module_lines("Rudero-1", *GEAR_DOWN, ILKA, OREN)]),
     # Two RUDEROs docked nose to nose on the apron stand there as one craft.
-    Case("docked-pair-stands", "docked.scn", overlays=("driver",), end=10.0,
-         traces=[(0.5, "Rudero-1"), (0.5, "Rudero-2")], known={"status": HOST_DOCKED, "alt": HOST_LANDED_ALT},
-         checks=[
-             stands("Rudero-1", settle=2.0, lowest=2.0, fastest=0.5),
-             stands("Rudero-2", settle=2.0, lowest=2.0, fastest=0.5),
+    # Docked in orbit, the pair stays docked as one craft (on the ground the simulator lets a docked
+    # pair sink into the apron, so the packaged scenario docks them in orbit).
+    Case("docked-pair-holds", "docked.scn", overlays=("driver",), end=10.0,
+         traces=[(0.5, "Rudero-1"), (0.5, "Rudero-2")],
+         known={"alt": HOST_RPOS, "gs": HOST_RPOS}, checks=[
              saved_line("Rudero-1", "DOCKINFO", "0:0,Rudero-2"),
              saved_line("Rudero-2", "DOCKINFO", "0:0,Rudero-1"),
+             saved_ships("Rudero-1", "Rudero-2", "Driver"),
          ]),
     # Two docked RUDEROs: E moves Ilka Dorn across instead of out; both stay docked.
     Case("transfer-docked", "docked.scn", overlays=("driver", "crew"), end=3.0, census=0.5,
          keys=[Key(1.0, "Rudero-1", "E")], checks=[
              saved_line("Rudero-1", "DOCKINFO", "0:0,Rudero-2"),
              saved_line("Rudero-2", "DOCKINFO", "0:0,Rudero-1"),
-             saved_module_lines("Rudero-1", *GEAR_DOWN),
-             saved_module_lines("Rudero-2", *GEAR_DOWN, OREN, ILKA),
+             saved_module_lines("Rudero-1", *GEAR_UP),
+             saved_module_lines("Rudero-2", *GEAR_UP, OREN, ILKA),
              census(1.6, 3.0, present=("Rudero-1", "Rudero-2"), absent=("UMmuTRudero-2",)),
              no_vessel_named("UMmu_"),
              saved_ships("Rudero-1", "Rudero-2", "Driver"),
