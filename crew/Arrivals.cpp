@@ -29,13 +29,6 @@ bool strictlyInside(double value, float low, float high)
     return low < value && value < high;
 }
 
-bool holdsLetterOrDigit(const char *text)
-{
-    for (; *text; ++text)
-        if (isAsciiAlnum(*text)) return true;
-    return false;
-}
-
 // A vessel other than ship whose name is exactly name, case counting; null when there is none.
 OBJHANDLE otherVesselNamedExactly(const char *name, OBJHANDLE ship)
 {

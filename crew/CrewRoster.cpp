@@ -38,8 +38,8 @@ int CrewRoster::addMember(const char *name, int age, int pulse, int weight, cons
     memset(&added, 0, sizeof(added));
     copyCut(added.name, sizeof(added.name), name, CREW_NAME_MAX);
     cleanName(added.name);
-    // A nameless person could be saved but never read back.
-    if (!added.name[0]) return 0;
+    // A nameless person could be saved but never read back, nor told from the label of a walker.
+    if (!holdsLetterOrDigit(added.name)) return 0;
     copyFunctionCode(added.functionCode, sizeof(added.functionCode), functionCode, (size_t)-1,
                      CREW_FUNCTION_MAX);
     added.age = limited(age, CREW_AGE_MIN, CREW_AGE_MAX);

@@ -182,7 +182,7 @@ int CrewRoster::readCrewValue(const char *value, CrewMember &slot) const
     // Cleaning turns the line's "_" back into blanks, with everything else a name may not hold.
     for (char *c = slot.name; *c; ++c)
         if (!isAsciiAlnum(*c)) *c = ' ';
-    if (!slot.name[0]) return 0;
+    if (!holdsLetterOrDigit(slot.name)) return 0;
 
     const size_t ageLength = fieldLength[2] < CREW_NUMBER_FIELD_MAX ? fieldLength[2] : CREW_NUMBER_FIELD_MAX;
     slot.age = leadingNumber(field[2], ageLength);

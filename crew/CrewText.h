@@ -31,6 +31,14 @@ inline bool isAsciiAlnum(char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// A name keeps only letters, digits and blanks: one without a letter or digit names nobody.
+inline bool holdsLetterOrDigit(const char *text)
+{
+    for (; text && *text; ++text)
+        if (isAsciiAlnum(*text)) return true;
+    return false;
+}
+
 // A function code travels in the scenario line between "-" separators, in walker and carrier names
 // (where blanks become "_" and "_" comes back as a blank) and through the host's vessel names: only
 // ASCII letters and digits survive every one of these journeys unchanged, so a code holds nothing

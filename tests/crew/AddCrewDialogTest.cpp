@@ -1,6 +1,7 @@
 // The add-crew dialog's callback and age: which answers are taken, at which step, and how an age
 // answer becomes a number of years.
 #include "AddCrewDialog.h"
+#include "CrewTestSupport.h"
 #include "CaseName.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,25 @@ TEST(AddCrewDialogInput, TooShortAndTooLongAnswersAreRefusedAndChangeNothing)
     dialog.step = DIALOG_NAME_OPEN;
     EXPECT_TRUE(answer(dialog, std::string(38, 'n')));
     EXPECT_EQ(std::string(38, 'n'), dialog.enteredName);
+}
+
+// A name of nothing but what cleaning turns into blanks would come aboard as blanks and come back
+// from a journey under another name: the box refuses it and keeps waiting, and the dialog notes it
+// for the pilot to be told.
+TEST(AddCrewDialogInput, ANameThatCleansToNothingIsRefusedAndNoted)
+{
+    for (const std::string &text :
+         {std::string(".."), std::string("  "), std::string("-_-"), std::string("\xe9\xe8")}) {
+        KnownDialog dialog(DIALOG_NAME_OPEN);
+        EXPECT_FALSE(answer(dialog, text)) << crewtest::printable(text.c_str());
+        EXPECT_EQ(DIALOG_NAME_OPEN, dialog.step);
+        EXPECT_STREQ("", dialog.enteredName);
+        EXPECT_EQ(1, dialog.nameRefused);
+    }
+    KnownDialog dialog(DIALOG_NAME_OPEN);
+    EXPECT_TRUE(answer(dialog, ".A."));
+    EXPECT_EQ(DIALOG_AGE_TO_OPEN, dialog.step);
+    EXPECT_EQ(0, dialog.nameRefused);
 }
 
 TEST(AddCrewDialogInput, AnAnswerTheDialogDoesNotWaitForIsTakenAndIgnored)

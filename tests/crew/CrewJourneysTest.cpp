@@ -122,6 +122,29 @@ TEST_F(CrewJourneys, AddedThroughTheThreeInputBoxes)
     EXPECT_EQ(2, roster(v).count);
 }
 
+// The pilot is told why the name box stays open, and a name with letters then signs the person on.
+TEST_F(CrewJourneys, ANameThatCleansToNothingIsRefusedWithItsTextAndTheBoxWaits)
+{
+    ::Vessel &v = rudero("R1");
+    press(v, OAPI_KEY_ESCAPE); // a free seat
+    ASSERT_EQ(0, press(v, OAPI_KEY_M));
+    sim.step(0.05);
+    ASSERT_NE(nullptr, sim.inputBox());
+    EXPECT_FALSE(sim.answerInput(".."));
+    sim.step(0.05);
+    EXPECT_EQ("ERROR: a crew name needs a letter or a digit, type another name (or escape)", hud(v));
+    ASSERT_NE(nullptr, sim.inputBox());
+    EXPECT_EQ("Enter new crew's name (or escape)", sim.inputBox()->title);
+    EXPECT_EQ(1, roster(v).count);
+    for (const char *answer : {"Ana Pell", "30", "Doc"}) {
+        ASSERT_NE(nullptr, sim.inputBox());
+        ASSERT_TRUE(sim.answerInput(answer));
+        sim.step(0.05);
+    }
+    EXPECT_EQ("Crew \"Ana Pell\" aged 30 added to vessel", hud(v));
+    EXPECT_EQ(2, roster(v).count);
+}
+
 TEST_F(CrewJourneys, ACancelledBoxLeavesTheDialogWaitingUntilMStartsItAgain)
 {
     ::Vessel &v = rudero("R1");

@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1, "Capt", "Ilka Dorn", 35, 70, 60},
         ReadCase{"UMMUCREW Capt-Ilka_Dorn-35-0-60", 0, "", "", 0, 0, 0},
         ReadCase{"UMMUCREW Capt--35-70-60", 0, "", "", 0, 0, 0},
+        ReadCase{"UMMUCREW Doc-__-35-70-60", 0, "", "", 0, 0, 0}, // a name of blanks names nobody
+        ReadCase{"UMMUCREW Doc-.%.-35-70-60", 0, "", "", 0, 0, 0},
         ReadCase{"UMMUCREW Capt-Ilka_Dorn-0-70-60", 0, "", "", 0, 0, 0},
         ReadCase{"UMMUCREW Capt-Ilka_Dorn-141-70-60", 0, "", "", 0, 0, 0},
         ReadCase{"UMMUCREW Capt-Ilka_Dorn-35-181-60", 0, "", "", 0, 0, 0},
@@ -191,14 +193,15 @@ TEST_F(CrewLinesTest, RoundTripOfEveryAcceptedPerson)
         {"Ilka Dorn", 35, -5, 60, 0},         // negative pulse, no code
         {"Kira-Lu O'Venn", 0, 181, 400, "-"}, // cleaned name, limits, a code of one separator
         {"Abcdefghijklmnopqrstuvwxyz1234", 141, 180, 4, "A-B"},
-        {"!!", 140, 1, 5, " x "}, // a name of blanks
         {" Ann  Lee ", 1, 90, 300, "a_b"},
         {"Tab\tName", 50, 70, 70, "T\tb"},
         {"Ilka Dorn", 35, 70, 60, "Captain"},
         {"J\xC3\xBCrgen", 35, 70, 60, "\xC3\xBC"},
     };
     const int n = (int)(sizeof(offers) / sizeof(offers[0]));
-    ASSERT_EQ(1, roster().setMaxSeats(n));
+    ASSERT_EQ(1, roster().setMaxSeats(n + 1));
+    // A name that cleans to blanks names nobody: it is not taken, so never saved.
+    EXPECT_EQ(0, roster().addMember("!!", 140, 1, 5, " x "));
     for (const Offer &o : offers)
         ASSERT_EQ(1, roster().addMember(o.name, o.age, o.pulse, o.weight, o.code)) << o.name;
 

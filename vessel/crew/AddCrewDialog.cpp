@@ -50,6 +50,10 @@ bool onCrewInput(void *, char *answer, void *dialogData)
     AddCrewDialog &dialog = *static_cast<AddCrewDialog *>(dialogData);
     switch (dialog.step) {
     case DIALOG_NAME_OPEN:
+        if (!holdsLetterOrDigit(answer)) {
+            dialog.nameRefused = 1;
+            return false;
+        }
         dialog.step = DIALOG_AGE_TO_OPEN;
         copyCut(dialog.enteredName, sizeof(dialog.enteredName), answer, DIALOG_ANSWER_MAX);
         break;

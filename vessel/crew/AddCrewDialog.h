@@ -33,6 +33,9 @@ struct AddCrewDialog {
     char enteredName[DIALOG_ANSWER_SIZE];
     char enteredAge[DIALOG_ANSWER_SIZE];
     char enteredFunction[DIALOG_ANSWER_SIZE];
+    // A name answer refused for holding no letter or digit, for the next step to tell the pilot: such
+    // a name cleans to blanks, and the person would come back from any journey as somebody else.
+    uint8_t nameRefused;
 };
 
 // The input boxes' callback; dialog is the AddCrewDialog. True when the answer is taken (or the

@@ -141,6 +141,10 @@ void showCrewArrivals(RUDERO &vessel)
 void stepAddCrewDialog(RUDERO &vessel)
 {
     AddCrewDialog &dialog = vessel.addCrewDialog;
+    if (dialog.nameRefused) {
+        dialog.nameRefused = 0;
+        vessel.setHudMessage(CREW_NAME_REFUSED_TEXT);
+    }
     switch (dialog.step) {
     case DIALOG_NAME_TO_OPEN:
         dialog.step = DIALOG_NAME_OPEN;

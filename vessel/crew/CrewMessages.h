@@ -45,6 +45,9 @@ constexpr const char NO_SEAT_TEXT[] = "%s \"%s\" aged %i stays outside, no free 
 
 constexpr const char CREW_ADDED_TEXT[] = "Crew \"%s\" aged %i added to vessel";
 constexpr const char CREW_NOT_ADDED_TEXT[] = "ERROR: Crew not added (vessel full?)";
+// The name box stays open for another answer.
+constexpr const char CREW_NAME_REFUSED_TEXT[] =
+    "ERROR: a crew name needs a letter or a digit, type another name (or escape)";
 
 // Key D
 constexpr const char AIRLOCK_OPENED_TEXT[] = "Airlock open";
