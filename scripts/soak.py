@@ -54,15 +54,27 @@ def start_scenario():
     return text + "END_SHIPS\n"
 
 
-def person_of_label(label):
+def person_of_label(label, numbers=(None, None, None)):
+    """(code, name, age, pulse, weight) of a person vessel's label: "code-name" or the name alone."""
     label = label.replace("_", " ")
-    return label.split("-", 1)[1] if "-" in label else label
+    code, name = label.split("-", 1) if "-" in label else ("", label)
+    return (code, name) + tuple(numbers)
 
 
 def person_of_crew_value(value):
+    """(code, name, age, pulse, weight) of a "code-name-age-pulse-weight" crew value."""
     token = re.split(r"[ \t]", value, 1)[0]
-    fields = token.split("-")
-    return fields[1].replace("_", " ") if len(fields) > 1 else ""
+    fields = (token.split("-") + ["", "", "", "", ""])[:5]
+    numbers = tuple(int(f) if f.isdigit() else None for f in fields[2:])
+    return (fields[0], fields[1].replace("_", " ")) + numbers
+
+
+def carrier_tag(name):
+    """The tag a crew client puts in a transfer record for the carrier it goes with: FNV-1a, never 0."""
+    h = 2166136261
+    for c in name.encode("latin-1"):
+        h = ((h ^ c) * 16777619) & 0xFFFFFFFF
+    return h or 1
 
 
 def ships_of(text):
@@ -89,28 +101,45 @@ def ships_of(text):
 
 
 def census(text, transfer_record):
-    """Who is where: {person: count} over every ship's crew lines, walker and carrier."""
+    """Who is where, by all five fields: {person: count} over every ship's crew lines, walker and
+    carrier. A carrier's person is the one its ship's UMMUTRANSFER line names, else the transfer
+    record's when it goes with that carrier; a carrier neither speaks for is a person lost."""
     found = {}
 
     def add(who):
         found[who] = found.get(who, 0) + 1
 
-    for name, cls, lines in ships_of(text):
+    blocks = ships_of(text)
+    carried = {}
+    for name, cls, lines in blocks:
         if cls == "RUDERO":
             for line in lines:
                 if line.startswith("UMMUCREW "):
                     add(person_of_crew_value(line[9:]))
-        elif cls == "UMmu":
-            if name.startswith("UMmuT"):
-                record = transfer_record.split(b"\0", 1)[0].decode("latin-1") if transfer_record else ""
-                if transfer_record is not None and len(transfer_record) == 104 and record.startswith("UMmu_"):
-                    add(person_of_label(record[5:]))
-                else:
-                    add(UNKNOWN_CARRIED)
-            elif name.startswith("UMmu_"):
-                add(person_of_label(name[5:]))
+                elif line.startswith("UMMUTRANSFER "):
+                    parts = line.split()
+                    if len(parts) >= 3:
+                        carried[parts[1]] = person_of_crew_value(parts[2])
+    whole = transfer_record is not None and len(transfer_record) == 104
+    record = transfer_record[:40].split(b"\0", 1)[0].decode("latin-1") if whole else ""
+    tag = int.from_bytes(transfer_record[96:100], "little") if whole else 0
+    for name, cls, lines in blocks:
+        if cls != "UMmu":
+            continue
+        person = [l.split()[1:4] for l in lines if l.startswith("PERSON ")]
+        numbers = tuple(int(n) for n in person[0]) if person and len(person[0]) == 3 else (None, None, None)
+        if name.startswith("UMmuT"):
+            if name in carried:
+                add(carried[name])
+            elif record.startswith("UMmu_") and tag in (0, carrier_tag(name)):
+                add(person_of_label(record[5:], (int.from_bytes(transfer_record[o:o + 4], "little", signed=True)
+                                                 for o in (80, 84, 92))))
             else:
-                add("(walker %s)" % name)
+                add(UNKNOWN_CARRIED + " " + name)
+        elif name.startswith("UMmu_"):
+            add(person_of_label(name[5:], numbers))
+        else:
+            add(("", name) + numbers)
     return found
 
 
@@ -206,7 +235,7 @@ def gone_with_deleted_vessels(output):
         if m:
             name = m.group(1)
             if name.startswith("UMmu_"):
-                gone.append(person_of_label(name[5:]))
+                gone.append(person_of_label(name[5:]))  # its numbers are not printed: matched by name
             elif not name.startswith("UMmuT"):
                 gone.extend(lines_of.get(name, []))
     return gone
@@ -300,6 +329,9 @@ class Soak:
             print("soak round %d (%s): skipped: %s" % (number, fault, self.namespaces))
             fault = "none"
         self.roles(fault != "role folder missing")
+        # Everybody is counted before the fault: a fault that loses somebody must show.
+        with open(self.path(SCENARIO_IN)) as f:
+            before = census(f.read(), read_bytes(self.path(TRANSFER)))
         if fault == "transfer file gone":
             self.remove(TRANSFER)
         saved_files = {p: read_bytes(self.path(p)) for p in (EXCHANGE, TRANSFER)}
@@ -320,7 +352,6 @@ class Soak:
             write_text(self.path(SCENARIO_IN), start_scenario())
             return self.round(number)
         walkers = [n for n, c, _ in ships_of(scenario) if c == "UMmu" and n.startswith("UMmu_")]
-        before = census(scenario, read_bytes(self.path(TRANSFER)))
         plan = Round(self.rng, ships, walkers, self.serial)
         script = plan.build()
         self.serial = plan.serial
@@ -356,15 +387,20 @@ class Soak:
         gone = gone_with_deleted_vessels(output)
         expected = dict(before)
         for who in gone:
+            if who[2] is None:  # a walker: the first of its code and name
+                who = next((k for k in sorted(expected, key=str) if k[:2] == who[:2] and expected[k] > 0), who)
             expected[who] = expected.get(who, 0) - 1
         # Each name typed into the dialog is new: found anywhere, or gone with a vessel, it came aboard.
-        for who in plan.typed:
-            if after.get(who, 0) > 0 or who in gone:
+        for name in plan.typed:
+            found = [k for k in after if isinstance(k, tuple) and k[1] == name]
+            went = [k for k in expected if isinstance(k, tuple) and k[1] == name and expected[k] < 0]
+            if found or went:
+                who = (found or went)[0]
                 expected[who] = expected.get(who, 0) + 1
         expected = {k: v for k, v in expected.items() if v != 0}
         if after != expected:
             diff = ["  %s: expected %d, found %d" % (k, expected.get(k, 0), after.get(k, 0))
-                    for k in sorted(set(after) | set(expected)) if after.get(k, 0) != expected.get(k, 0)]
+                    for k in sorted(set(after) | set(expected), key=str) if after.get(k, 0) != expected.get(k, 0)]
             return self.failed(number, fault, "the census does not add up:\n" + "\n".join(diff), script, output,
                                scenario)
         if os.path.exists(self.path(SCENARIO_MID)):
