@@ -17,6 +17,7 @@ paired by where the declaration stands. So the lists follow the headers by thems
 import argparse
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -40,27 +41,56 @@ def mingw_flags(args):
     return ["--target=i686-w64-mingw32", "-isystem", args.mingw_include]
 
 
-def declarations(args, target_flags):
-    """The exported functions declared in the header folders: {(file, line, col): declaration}."""
+def run_clang(args, target_flags, unit, extra=()):
     includes = []
     for d in args.headers:
         includes += ["-I", d]
-    run = subprocess.run([args.clang] + target_flags + includes + COMMON_FLAGS, input=UNIT.encode(),
+    run = subprocess.run([args.clang] + target_flags + includes + list(extra) + COMMON_FLAGS, input=unit.encode(),
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if run.returncode != 0:
         sys.exit("sdk_exports: clang could not read the SDK headers:\n" + run.stderr.decode(errors="replace"))
-    tree = json.loads(run.stdout)
+    return run.stdout.decode()
+
+
+class Locations:
+    """Reads the dump's source locations as clang writes them: each gives its file, and its line, only
+    where it differs from the location written before it, so they are read in the dump's order."""
+
+    def __init__(self):
+        self.file = None
+        self.line = None
+
+    def read(self, location):
+        """(file, line, column, offset) of where the location stands in a file: for a token a macro made,
+        where the macro was used. None for a location the dump leaves empty."""
+        if not isinstance(location, dict):
+            return None
+        if "spellingLoc" in location or "expansionLoc" in location:
+            # The spelling is written first; both move the dump's idea of the last file and line.
+            self.read(location.get("spellingLoc"))
+            return self.read(location.get("expansionLoc"))
+        if "offset" not in location:
+            return None
+        if "file" in location:
+            self.file = location["file"]
+        if "line" in location:
+            self.line = location["line"]
+        return (self.file, self.line, location.get("col"), location["offset"])
+
+    def skim(self, source_range):
+        if isinstance(source_range, dict):
+            self.read(source_range.get("begin"))
+            self.read(source_range.get("end"))
+
+
+def declarations(args, target_flags):
+    """The exported functions declared in the header folders: {(file, offset): declaration}, keyed by
+    where each stands in its header (for a name a macro made or renamed, where the macro was used), which
+    is the same in both compilers' dumps."""
+    tree = json.loads(run_clang(args, target_flags, UNIT))
     folders = [os.path.realpath(d) + os.sep for d in args.headers]
     found = {}
-    state = {"file": None}
-
-    def note(location):
-        # The dump names a file only where it changes from the location printed before.
-        if isinstance(location, dict):
-            if "file" in location:
-                state["file"] = location["file"]
-            for key in ("spellingLoc", "expansionLoc", "begin", "end"):
-                note(location.get(key))
+    locations = Locations()
 
     def visit(node, record):
         if isinstance(node, list):
@@ -69,16 +99,17 @@ def declarations(args, target_flags):
             return
         if not isinstance(node, dict):
             return
-        note(node.get("loc"))
-        note(node.get("range"))
-        where = (state["file"], node.get("loc", {}).get("line"), node.get("loc", {}).get("col"))
+        at = locations.read(node.get("loc"))
+        locations.skim(node.get("range"))
         kind = node.get("kind")
         inner = node.get("inner", [])
-        if kind in FUNCTION_KINDS and not node.get("isImplicit") and "mangledName" in node:
+        if at and kind in FUNCTION_KINDS and not node.get("isImplicit") and "mangledName" in node:
             attrs = [n.get("kind") for n in inner if isinstance(n, dict)]
-            in_sdk = state["file"] and any(os.path.realpath(state["file"]).startswith(f) for f in folders)
+            file, line, col, offset = at
+            in_sdk = file and any(os.path.realpath(file).startswith(f) for f in folders)
             if in_sdk and "DLLImportAttr" in attrs and "CompoundStmt" not in attrs:
-                found[where] = {
+                where = (file, offset)
+                decl = {
                     "kind": kind,
                     "name": node["name"],
                     "record": record,
@@ -86,8 +117,15 @@ def declarations(args, target_flags):
                     "type": node["type"]["qualType"],
                     "params": [n["type"]["qualType"] for n in inner
                                if isinstance(n, dict) and n.get("kind") == "ParmVarDecl"],
-                    "where": "%s:%s" % (os.path.basename(state["file"]), where[1]),
+                    "where": "%s:%s:%s" % (os.path.basename(file), line, col),
                 }
+                if where in found:
+                    # Two declarations one macro made at one place: nothing tells them apart between the
+                    # two compilers' dumps, so neither could be paired with its counterpart.
+                    sys.exit("sdk_exports: %s (%s) and %s (%s) stand at the same place, made by one use of a "
+                             "macro; declare them apart so that each has its own place" %
+                             (found[where]["mangled"], found[where]["where"], decl["mangled"], decl["where"]))
+                found[where] = decl
         if kind == "CXXRecordDecl" and node.get("name"):
             record = node["name"]
         for key, value in node.items():
@@ -113,26 +151,70 @@ def imports(args):
     write(args.out, "LIBRARY orbiter.exe\nEXPORTS\n" + "".join("    %s\n" % n for n in names))
 
 
-def returns_record_by_value(decl):
-    # A class returned or passed by value travels differently between the two compilers' conventions.
-    result = decl["type"].split("(")[0].strip()
-    by_value = [t for t in [result] + decl["params"]
-                if t in ("VECTOR3", "MATRIX3", "VESSELSTATUS") or t.startswith(("struct ", "union ", "class "))]
-    return by_value
+# Type nodes of the dump that only name or qualify another type, written as their last child.
+SUGAR_TYPES = ("QualType", "TypedefType", "ElaboratedType", "TemplateSpecializationType", "ParenType",
+               "AttributedType", "MacroQualifiedType", "SubstTemplateTypeParmType", "UsingType", "DecltypeType",
+               "TypeOfType", "TypeOfExprType", "AutoType", "DeducedTemplateSpecializationType", "AdjustedType",
+               "DecayedType")
+CALLING_CONVENTION = re.compile(r"\s*__attribute__\(\((?:cdecl|stdcall|fastcall|thiscall|vectorcall|regcall)\)\)")
+SIGNATURES = "sdkExportsSignatures"
+
+
+def type_kind(node):
+    """What a type of the dump is once its names and qualifiers are seen through: RecordType for a class,
+    struct or union."""
+    while node.get("kind") in SUGAR_TYPES:
+        types = [n for n in node.get("inner", []) if n.get("kind", "").endswith("Type")]
+        if not types:
+            break
+        node = types[-1]
+    return node.get("kind")
+
+
+def records_by_value(args, decls):
+    """The declarations that take or return a class, struct or union by value, whatever name it goes by:
+    clang reads each one's signature again as a type of its own, and its dump tells each part's kind."""
+    order = sorted(decls, key=lambda w: decls[w]["mangled"])
+    aliases = "".join("using s%d = %s;\n" % (i, CALLING_CONVENTION.sub("", decls[w]["type"]))
+                      for i, w in enumerate(order))
+    unit = UNIT + "namespace %s {\n%s}\n" % (SIGNATURES, aliases)
+    text = run_clang(args, microsoft_flags(args), unit, ["-Xclang", "-ast-dump-filter=" + SIGNATURES])
+    # The filtered dump is one JSON document per declaration that matches.
+    documents, at, decoder = [], 0, json.JSONDecoder()
+    while True:
+        while at < len(text) and text[at].isspace():
+            at += 1
+        if at == len(text):
+            break
+        document, at = decoder.raw_decode(text, at)
+        documents.append(document)
+    offending = []
+    for document in documents:
+        for alias in document.get("inner", []):
+            if alias.get("kind") != "TypeAliasDecl":
+                continue
+            function = alias["inner"][0]
+            while function.get("kind") != "FunctionProtoType":
+                function = function["inner"][-1]
+            # The function type's children: the result, then each parameter.
+            if any(type_kind(part) == "RecordType" for part in function.get("inner", [])):
+                offending.append(decls[order[int(alias["name"][1:])]])
+    return offending
 
 
 def host(args):
     microsoft = declarations(args, microsoft_flags(args))
     mingw = declarations(args, mingw_flags(args))
+    by_value = records_by_value(args, microsoft)
+    if by_value:
+        sys.exit("sdk_exports: these take or return a class, struct or union by value, which the MinGW host "
+                 "cannot export under Microsoft's convention; pass it by reference or pointer:\n" +
+                 "".join("  %s (%s)\n" % (d["mangled"], d["where"]) for d in by_value))
     lines, adapters = [], []
     for where in sorted(microsoft, key=lambda w: microsoft[w]["mangled"]):
         decl = microsoft[where]
         if where not in mingw:
             sys.exit("sdk_exports: %s (%s) has no MinGW counterpart" % (decl["mangled"], decl["where"]))
-        if returns_record_by_value(decl):
-            sys.exit("sdk_exports: %s (%s) takes or returns a class by value, which the MinGW host cannot "
-                     "export under Microsoft's convention; pass it by reference or pointer" %
-                     (decl["mangled"], decl["where"]))
         if decl["kind"] == "CXXConstructorDecl":
             # Microsoft's constructors return `this`; the adapter does, around GCC's.
             index = len(adapters)
