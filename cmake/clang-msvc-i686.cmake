@@ -32,6 +32,10 @@ set(flags "--target=i686-pc-windows-msvc /X -imsvc ${CLANG_RESOURCE_INCLUDE} -im
 string(APPEND flags " -Xclang -fgnuc-version=4.2.1 -D_X86_ -D__USE_MINGW_ANSI_STDIO=0 /arch:SSE2")
 set(CMAKE_C_FLAGS_INIT "${flags}")
 set(CMAKE_CXX_FLAGS_INIT "${flags}")
+# No C++ standard library is there for this target: its headers' names stop the build with a message
+# saying so (sdk/glue/include/no-cxx-library). Read at every configure, unlike the flags above.
+get_filename_component(no_cxx_library ${CMAKE_CURRENT_LIST_DIR}/../sdk/glue/include/no-cxx-library ABSOLUTE)
+set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${no_cxx_library})
 set(link_flags "/safeseh:no /nodefaultlib /manifest:no")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${link_flags}")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "${link_flags}")
