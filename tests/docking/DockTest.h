@@ -69,13 +69,16 @@ protected:
         return false;
     }
 
-    // What the probe modules noted, in order: "<vessel> <call> ...".
+    // What the probe modules noted, in order: "<vessel> <call> ...". The probe writes a text file,
+    // whose lines end in CR LF on Windows.
     std::vector<std::string> probeLog()
     {
         std::vector<std::string> lines;
         std::istringstream in(folder.read("DockProbe.log"));
-        for (std::string l; std::getline(in, l);)
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
             lines.push_back(l);
+        }
         return lines;
     }
 };
