@@ -114,6 +114,12 @@ bool parseDefaultLine(const std::string &line, LoadStatus &status)
         status.fuel = v[0];
         return true;
     }
+    if (key == "RCSMODE" || key == "AFCMODE") {
+        int mode = 0;
+        if (!(in >> mode)) return false;
+        (key == "RCSMODE" ? s.rcsMode : s.afcMode) = mode;
+        return true;
+    }
     if (key == "PRPLEVEL") return readIndexedLevels(in, status.propellantLevels);
     if (key == "DOCKINFO") return parseDockLine(line, status);
     if (key == "THLEVEL") return readIndexedLevels(in, status.thrusterLevels);
@@ -213,6 +219,8 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
         lines.push_back(vectorLine("AROT", s.eulerAngles(), 4, DEG));
         lines.push_back(vectorLine("VROT", s.vrot, 4, DEG));
     }
+    if (s.rcsMode != 1) lines.push_back(format("RCSMODE %d", s.rcsMode));
+    if (s.afcMode != 0) lines.push_back(format("AFCMODE %d", s.afcMode));
     // Every resource that can hold propellant, the empty ones too: a block without a propellant
     // line loads with empty tanks, and an unlisted resource keeps what its module gave it.
     std::string prp;

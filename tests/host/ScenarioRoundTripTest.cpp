@@ -88,6 +88,28 @@ TEST_F(ProbeTest, ThrusterLevelTooSmallToWriteIsLeftOutAndTheSaveIsAFixedPoint)
     }
 }
 
+// The attitude thrusters' and the aerodynamic controls' modes: read into the state, written only
+// when not the simulator's start value (RCSMODE 1, AFCMODE 0).
+TEST_F(ProbeTest, ControlModesAreReadAndWrittenWhenNotTheStartValue)
+{
+    const struct {
+        const char *line;
+        int rcs, afc;
+        bool written;
+    } cases[] = {
+        {"AFCMODE 7", 1, 7, true}, {"AFCMODE 0", 1, 0, false}, {"RCSMODE 2", 2, 0, true},
+        {"RCSMODE 0", 0, 0, true}, {"RCSMODE 1", 1, 0, false},
+    };
+    for (const auto &c : cases) {
+        loadScenario(probeScenario(block("P1", {"STATUS Landed Earth", "POS 1.0 2.0", c.line})));
+        ::Vessel &v = vessel("P1");
+        EXPECT_EQ(v.state.rcsMode, c.rcs) << c.line;
+        EXPECT_EQ(v.state.afcMode, c.afc) << c.line;
+        const Lines saved = sim.vesselLines(v);
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), std::string(c.line)), c.written ? 1 : 0) << c.line;
+    }
+}
+
 TEST_F(ProbeTest, UnknownLinesAreSetAsideAndDefaultsApply)
 {
     loadScenario(probeScenario(block("P1", {"XPDR 466", "POS abc def", "PRPLEVEL 5:0.5"})));

@@ -153,6 +153,10 @@ struct VesselState {
     bool placeFromFlight = false;
     VECTOR3 flightPos = {{0, 0, 0}}, flightNose = {{0, 0, 1}}; // global, as the step left them
     double altitude = 0;                                       // landed: height of the centre of gravity [m]
+    // The attitude thrusters' mode (RCSMODE: 0 off, 1 rotation, 2 translation) and the aerodynamic
+    // control mode (AFCMODE bits: 1 elevator, 2 rudder, 4 ailerons), as the simulator starts them.
+    int rcsMode = 1;
+    int afcMode = 0;
 
     VECTOR3 eulerAngles() const; // [rad]
     HOSTAPI Place place() const; // the program and tests read it too
