@@ -56,7 +56,12 @@ bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget)
         sim()->addMessage("oapiDeleteVessel: " + v->name + " was not deleted");
         return false;
     }
-    return sim()->deleteVessel(v, liveVessel(hAlternativeCameraTarget));
+    (void)hAlternativeCameraTarget; // the simulator moves only its camera there
+    if (!v) return false;
+    // Marked only: the vessel leaves the list after every clbkPostStep of the frame (the next one,
+    // when asked between frames).
+    v->deleted = true;
+    return true;
 }
 
 OBJHANDLE oapiGetObjectByName(char *name)

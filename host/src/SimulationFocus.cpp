@@ -6,6 +6,7 @@
 namespace host
 {
 
+// The first in list order: two vessels may share a name.
 ::Vessel *Simulation::findVessel(const std::string &name) const
 {
     for (::Vessel *v : impl_->live)
@@ -39,7 +40,7 @@ const std::vector<::Vessel *> &Simulation::vessels() const
         CallbackScope s(m, previous);
         previous->callbacks->clbkFocusChanged(false, (OBJHANDLE)v, (OBJHANDLE)previous);
     }
-    if (v->callbacks && !v->deleted) {
+    if (v->callbacks) {
         CallbackScope s(m, v);
         v->callbacks->clbkFocusChanged(true, (OBJHANDLE)v, (OBJHANDLE)previous);
     }

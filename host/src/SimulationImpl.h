@@ -7,9 +7,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
-#include "HandleSet.h"
 #include "host/Simulation.h"
 
 namespace host
@@ -56,8 +56,8 @@ struct Simulation::Impl {
     Simulation *owner = nullptr;
     std::string folder;
     std::vector<std::unique_ptr<::Vessel>> records; // every record not yet destroyed
-    std::vector<::Vessel *> live;                   // in the simulation, creation order
-    HandleSet liveHandles;                          // the same, for handle checks in constant time
+    std::vector<::Vessel *> live;                   // in the simulation, marked ones too, in list order
+    std::unordered_set<const void *> liveHandles;   // the same, for handle checks in constant time
     ::Vessel *focus = nullptr;
     std::vector<std::unique_ptr<Module>> modules;
     std::map<std::string, RegisteredCounts> registrationsByClass; // of the last vessel of each class made
@@ -96,7 +96,9 @@ struct Simulation::Impl {
     // The vessel a call without a vessel argument belongs to: the one whose callback runs.
     ::Vessel *contextVessel() const { return active.empty() ? nullptr : active.back(); }
     ::Vessel *anyRecord(const void *handle) const; // also vessels awaiting destruction
-    void reap();                                   // destroys deleted vessels when safe
+    void reap();                                   // destroys records that have left the list
+    void removeDeleted();                          // the end of a frame: marked vessels leave
+    void remove(std::size_t index);                // one of them: focus, undocking, list, record
     void destroy(::Vessel *vessel);
     Result loadModule(const std::string &className, Module *&module);
 };

@@ -24,19 +24,21 @@ void Simulation::step(double dt)
     m.simdt = dt;
     m.mjd += dt / 86400.0;
     m.systime += dt; // deterministic: the system clock runs with the steps
-    // Vessels made during the step join from the next one; deleted ones are skipped at once.
-    // Copied into a buffer kept from step to step: a step in steady state allocates nothing.
+    // Vessels made during the step join from the next one. A vessel marked for deletion is still
+    // flown and called back to the end of the frame, as the simulator does; it leaves after every
+    // clbkPostStep. Copied into a buffer kept from step to step: a step in steady state allocates
+    // nothing.
     std::vector<::Vessel *> &order = m.stepOrder;
     order.assign(m.live.begin(), m.live.end());
     for (::Vessel *v : order) {
-        if (v->deleted || !v->callbacks) continue;
+        if (!v->callbacks) continue;
         CallbackScope s(m, v);
         v->callbacks->clbkPreStep(m.simt, dt, m.mjd);
     }
     for (::Vessel *v : order)
-        if (!v->deleted) flight::update(*v, dt);
+        flight::update(*v, dt);
     for (::Vessel *v : order) {
-        if (v->deleted || !v->callbacks) continue;
+        if (!v->callbacks) continue;
         CallbackScope s(m, v);
         v->callbacks->clbkPostStep(m.simt, dt, m.mjd);
     }
@@ -48,7 +50,7 @@ void Simulation::step(double dt)
             routine(m.simt, dt, m.mjd);
     }
     m.inStep = false;
-    m.reap();
+    m.removeDeleted();
 }
 
 void Simulation::addPluginPostStep(PluginStepRoutine routine)

@@ -26,15 +26,15 @@ private:
     FileCursor &c_;
 };
 
-// Names are written into "name:class" lines and found again by name.
-static Result checkName(const Simulation &sim, const std::string &name)
+// Names are written into "name:class" lines. Two vessels may share a name, as in the simulator: a
+// lookup by name finds the first in list order.
+static Result checkName(const std::string &name)
 {
     if (name.empty()) return Result::failure("a vessel needs a name");
     if (name.find_first_of(":\r\n") != std::string::npos || trim(name) != name)
         return Result::failure("vessel name \"" + name + "\" holds a colon, a line break or outer blanks");
     // The scenario reader takes a line starting with ';' for a comment.
     if (name[0] == ';') return Result::failure("vessel name \"" + name + "\" starts with ';'");
-    if (sim.findVessel(name)) return Result::failure("a vessel named \"" + name + "\" exists already");
     return Result::success();
 }
 
@@ -51,7 +51,7 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
                                   const Creation &how, Result *error)
 {
     Simulation::Impl &m = sim.impl();
-    Result res = checkName(sim, name);
+    Result res = checkName(name);
     Module *module = nullptr;
     if (res) res = m.loadModule(className, module);
     if (!res) {

@@ -97,11 +97,26 @@ protected:
         ASSERT_TRUE(sim.deleteVessel(&record));
     }
 
-    // Lets a quarter second and more pass, then asks the ship for arrivals.
+    // Lets a quarter second and more pass and asks the ship for arrivals in that step, after every
+    // clbkPostStep, as the ship's own clbkPostStep does in the simulator: a vessel the ship deletes
+    // then leaves at the end of that step.
     int arrivalsAfterScanTime(RosterShip &ship)
     {
+        scanning = &ship;
+        scanResult = ARRIVAL_NOT_READY;
+        sim.addPluginPostStep(scanInTheStep);
         sim.step(ARRIVAL_SCAN_SECONDS + 0.05);
-        return ship.roster.receiveArrivals();
+        sim.removePluginPostStep(scanInTheStep);
+        scanning = nullptr;
+        return scanResult;
+    }
+
+    // Whether the vessel is gone or marked for deletion: the simulator keeps a deleted vessel to
+    // the end of the frame, and a deletion between frames to the end of the next one.
+    bool leaving(const std::string &name) const
+    {
+        const ::Vessel *v = find(name);
+        return !v || v->deleted;
     }
 
     std::vector<unsigned char> fileBytes(const char *path) const
@@ -120,7 +135,17 @@ protected:
     }
 
     ::Vessel *find(const std::string &name) const { return sim.findVessel(name); }
+
+private:
+    static RosterShip *scanning;
+    static int scanResult;
+    static void scanInTheStep(double, double, double)
+    {
+        if (scanning) scanResult = scanning->roster.receiveArrivals();
+    }
 };
+inline RosterShip *DepartureFixture::scanning = nullptr;
+inline int DepartureFixture::scanResult = 0;
 
 // The bytes of an exchange record for a person of that record name.
 inline std::string recordOf(const char *name, int age = 40, int pulse = 70, int weight = 70)

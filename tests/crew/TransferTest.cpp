@@ -337,7 +337,7 @@ TEST_F(Transfers, APersonWhoseShipWasDeletedOnTheWayStepsOutAndTheNextTransferGo
     ::Vessel *focus = sim.focus();
     EXPECT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Bob"));
     EXPECT_EQ(focus, sim.focus());
-    EXPECT_EQ(nullptr, find("UMmuTBase"));
+    EXPECT_TRUE(leaving("UMmuTBase")); // gone at the end of the next frame
     ::Vessel *ilka = find("UMmu_Capt-Ilka_Dorn");
     ASSERT_NE(nullptr, ilka);
     EXPECT_EQ(35, ilka->attachmentsOf(true).back()->pos.x);

@@ -58,7 +58,7 @@ TEST_F(ProbeTest, CreationRefusesBadNamesAndUnknownClasses)
 {
     ASSERT_NE(sim.createVessel("P1", "HostProbe", std::vector<std::string>()), nullptr);
     // ";..." would read back from a saved scenario as a comment line.
-    const char *const badNames[] = {"", "p1", "a:b", " lead", "line\nbreak", ";semicolon"};
+    const char *const badNames[] = {"", "a:b", " lead", "line\nbreak", ";semicolon"};
     for (const char *name : badNames) {
         host::Result err;
         EXPECT_EQ(sim.createVessel(name, "HostProbe", std::vector<std::string>(), &err), nullptr) << name;

@@ -1,8 +1,9 @@
 // VesselLifetimeTest.cpp: vessels made and deleted while the simulation runs, from the modules'
-// own callbacks: the vessel leaves at once, its object goes only when its callback is over.
+// own callbacks: a deleted vessel stays to the end of its frame, then the last one takes its place.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ProbeTest.h"
 
@@ -14,6 +15,87 @@ bool traced(const host::Simulation &sim, const std::string &entry)
     for (const std::string &t : sim.lifecycleTrace())
         if (t == entry) return true;
     return false;
+}
+
+// Three probes; one of them deletes itself or another in its clbkPostStep. What a plug-in sees
+// after every clbkPostStep of that frame, and what is left after it.
+struct DeletionCase {
+    const char *ships; // probe blocks, PROBE_COUNT in the victim's
+    const char *victim;
+    int value; // the victim's count in the plug-in's look: its clbkPostStep of that frame came
+};
+
+class DeletionInAFrame : public ProbeTest, public ::testing::WithParamInterface<DeletionCase>
+{
+protected:
+    // Filled by the plug-in routine, which runs inside the frame after the vessels' clbkPostStep.
+    static host::Simulation *watched;
+    static std::string victimName;
+    static bool victimFound;
+    static bool victimIsVessel;
+    static int victimSteps;
+
+    static void lookAtTheVictim(double, double, double)
+    {
+        std::vector<char> name(victimName.begin(), victimName.end());
+        name.push_back(0);
+        OBJHANDLE h = oapiGetVesselByName(name.data());
+        victimFound = h != nullptr;
+        victimIsVessel = h && oapiIsVessel(h);
+        victimSteps = -1;
+        if (::Vessel *v = watched->vesselFromHandle(h))
+            for (const std::string &l : watched->vesselLines(*v))
+                if (l.compare(0, 12, "PROBE_VALUE ") == 0) victimSteps = std::stoi(l.substr(12));
+    }
+};
+host::Simulation *DeletionInAFrame::watched = nullptr;
+std::string DeletionInAFrame::victimName;
+bool DeletionInAFrame::victimFound = false;
+bool DeletionInAFrame::victimIsVessel = false;
+int DeletionInAFrame::victimSteps = 0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeletionInAFrame,
+    ::testing::Values(
+        // an earlier vessel, already called back when it is deleted
+        DeletionCase{"P1:HostProbe\n  PROBE_COUNT\nEND\nP2:HostProbe\n  PROBE_DELETE P1 0.05\nEND\n"
+                     "P3:HostProbe\nEND\n",
+                     "P1", 1},
+        // a later one, whose clbkPostStep still comes in that frame
+        DeletionCase{"P1:HostProbe\nEND\nP2:HostProbe\n  PROBE_DELETE P3 0.05\nEND\n"
+                     "P3:HostProbe\n  PROBE_COUNT\nEND\n",
+                     "P3", 1},
+        // itself; the probe adds one more when it asks, in the same callback
+        DeletionCase{"P1:HostProbe\nEND\nP2:HostProbe\n  PROBE_COUNT\n  PROBE_DELETE_SELF 0.05\nEND\n"
+                     "P3:HostProbe\nEND\n",
+                     "P2", 2}),
+    [](const ::testing::TestParamInfo<DeletionCase> &info) {
+        return std::string("victim_") + info.param.victim;
+    });
+
+TEST_P(DeletionInAFrame, TheVesselStaysFoundAndCalledBackUntilTheFrameEnds)
+{
+    loadScenario(probeScenario(GetParam().ships));
+    watched = &sim;
+    victimName = GetParam().victim;
+    OBJHANDLE victim = &vessel(victimName);
+    sim.addPluginPostStep(lookAtTheVictim);
+    sim.step(0.05);
+    sim.removePluginPostStep(lookAtTheVictim);
+    EXPECT_TRUE(victimFound);
+    EXPECT_TRUE(victimIsVessel);
+    EXPECT_EQ(victimSteps, GetParam().value);
+    // Gone once every clbkPostStep is over: not found, its handle refused, its object destroyed.
+    EXPECT_EQ(sim.findVessel(victimName), nullptr);
+    EXPECT_EQ(sim.vessels().size(), 2u);
+    EXPECT_FALSE(oapiIsVessel(victim));
+    EXPECT_EQ(oapiGetVesselInterface(victim), nullptr);
+    EXPECT_FALSE(oapiDeleteVessel(victim));
+    char name[16] = "x";
+    oapiGetObjectName(victim, name, sizeof(name));
+    EXPECT_STREQ(name, "");
+    EXPECT_TRUE(traced(sim, victimName + " ovcExit"));
+    sim.step(0.05);
 }
 
 TEST_F(ProbeTest, VesselDeletingItselfInItsStepGoesAfterTheCallback)
@@ -29,30 +111,104 @@ TEST_F(ProbeTest, VesselDeletingItselfInItsStepGoesAfterTheCallback)
     sim.step(0.05);
 }
 
-TEST_F(ProbeTest, VesselDeletingItselfFromAKeyGoesAfterTheKey)
+TEST_F(ProbeTest, VesselDeletedFromAKeyStaysUntilTheNextFrameEnds)
 {
-    loadScenario(probeScenario("P1:HostProbe\nEND\n"));
+    loadScenario(probeScenario("P1:HostProbe\n  PROBE_COUNT\nEND\n"));
     EXPECT_EQ(sim.pressKey(vessel("P1"), OAPI_KEY_D), 1);
+    // Asked for between frames: the vessel is still there, its object alive, and flies the next frame.
+    ASSERT_EQ(sim.vessels().size(), 1u);
+    EXPECT_EQ(probeValue(vessel("P1")), 99);
+    EXPECT_FALSE(traced(sim, "P1 ovcExit"));
+    EXPECT_EQ(sim.focus(), &vessel("P1"));
+    sim.step(0.05);
     EXPECT_TRUE(sim.vessels().empty());
-    EXPECT_EQ(sim.focus(), nullptr);
+    EXPECT_EQ(sim.focus(), nullptr); // no vessel left to take it
     EXPECT_TRUE(traced(sim, "P1 ovcExit"));
 }
 
-TEST_F(ProbeTest, DeletedVesselVanishesAtOnceForTheOthers)
+// The simulator removes marked vessels last index first, each time moving the last vessel of the
+// list into the place of the one that goes.
+struct OrderCase {
+    const char *deleting; // the probes that delete themselves in the first frame
+    const char *order;    // the list after it
+};
+
+class OrderAfterDeletion : public ProbeTest, public ::testing::WithParamInterface<OrderCase>
 {
-    // P2 deletes P1, which comes before it, and P3, which comes after it in the same step.
-    loadScenario(probeScenario("P1:HostProbe\nEND\nP2:HostProbe\n  PROBE_DELETE P1 0.05\nEND\n"
-                               "P3:HostProbe\n  PROBE_DELETE_SELF 0.05\nEND\n"));
-    OBJHANDLE p1 = &vessel("P1");
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrderAfterDeletion,
+                         ::testing::Values(OrderCase{"P2", "P1 P4 P3"}, OrderCase{"P4", "P1 P2 P3"},
+                                           OrderCase{"P1", "P4 P2 P3"}, OrderCase{"P1 P3", "P4 P2"},
+                                           OrderCase{"P2 P3", "P1 P4"}, OrderCase{"P1 P2 P3 P4", ""}),
+                         [](const ::testing::TestParamInfo<OrderCase> &info) {
+                             std::string name = std::string("deleting_") + info.param.deleting;
+                             for (char &c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
+
+TEST_P(OrderAfterDeletion, TheLastVesselTakesThePlaceOfTheOneThatGoes)
+{
+    const std::string deleting = std::string(" ") + GetParam().deleting + " ";
+    std::string ships;
+    for (const char *name : {"P1", "P2", "P3", "P4"}) {
+        ships += std::string(name) + ":HostProbe\n";
+        if (deleting.find(std::string(" ") + name + " ") != std::string::npos)
+            ships += "  PROBE_DELETE_SELF 0.05\n";
+        ships += "END\n";
+    }
+    loadScenario(probeScenario(ships));
     sim.step(0.05);
-    EXPECT_EQ(sim.findVessel("P1"), nullptr);
-    EXPECT_EQ(sim.findVessel("P3"), nullptr);
-    EXPECT_EQ(oapiGetVesselCount(), 1u);
-    EXPECT_EQ(oapiGetVesselInterface(p1), nullptr); // a stale handle is refused, not followed
-    EXPECT_FALSE(oapiDeleteVessel(p1));
-    char name[16] = "x";
-    oapiGetObjectName(p1, name, sizeof(name));
-    EXPECT_STREQ(name, "");
+    std::string order;
+    for (int i = 0; i < (int)oapiGetVesselCount(); i++) {
+        char name[16] = "";
+        oapiGetObjectName(oapiGetVesselByIndex(i), name, sizeof(name));
+        order += (order.empty() ? "" : " ") + std::string(name);
+    }
+    EXPECT_EQ(order, GetParam().order);
+}
+
+TEST_F(ProbeTest, FocusGoesToTheNearestVesselNotToTheCameraTarget)
+{
+    loadScenario(probeScenario("P1:HostProbe\n  STATUS Orbiting Earth\n  RPOS 0 0 0\nEND\n"
+                               "P2:HostProbe\n  STATUS Orbiting Earth\n  RPOS 100 0 0\nEND\n"
+                               "P3:HostProbe\n  STATUS Orbiting Earth\n  RPOS 0 -30 0\nEND\n"
+                               "P4:HostProbe\n  STATUS Orbiting Earth\n  RPOS 0 0 40\nEND\n"));
+    ASSERT_EQ(sim.focus(), &vessel("P1"));
+    ::Vessel *p1 = &vessel("P1");
+    EXPECT_TRUE(oapiDeleteVessel(p1, &vessel("P2"))); // the second handle moves only the camera
+    EXPECT_EQ(sim.focus(), p1);                       // until the frame ends
+    sim.step(0.05);
+    EXPECT_EQ(sim.focus(), &vessel("P3"));
+    sim.deleteVessel(&vessel("P3"));
+    EXPECT_EQ(sim.focus(), &vessel("P4")); // 50 m from P3, P2 is 104 m away
+}
+
+TEST_F(ProbeTest, TwoVesselsMayShareANameAndALookupGivesTheFirst)
+{
+    ::Vessel *first = sim.createVessel("Twin", "HostProbe", std::vector<std::string>());
+    ::Vessel *second = sim.createVessel("twin", "HostProbe", std::vector<std::string>());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    char name[] = "TWIN";
+    EXPECT_EQ(sim.findVessel("Twin"), first);
+    EXPECT_EQ(oapiGetVesselByName(name), (OBJHANDLE)first);
+    EXPECT_EQ(oapiGetObjectByName(name), (OBJHANDLE)first);
+    // While the first is marked it is still the one found; once it is gone, the second.
+    EXPECT_TRUE(oapiDeleteVessel(first));
+    EXPECT_EQ(oapiGetVesselByName(name), (OBJHANDLE)first);
+    sim.step(0.05);
+    EXPECT_EQ(oapiGetVesselByName(name), (OBJHANDLE)second);
+    // Both blocks are saved under their own names.
+    ASSERT_NE(sim.createVessel("twin", "HostProbe", std::vector<std::string>()), nullptr);
+    const std::string saved = sim.scenarioText();
+    int blocks = 0;
+    for (std::size_t at = saved.find("twin:HostProbe"); at != std::string::npos;
+         at = saved.find("twin:HostProbe", at + 1))
+        blocks++;
+    EXPECT_EQ(blocks, 2) << saved;
 }
 
 TEST_F(ProbeTest, VesselMadeDuringAStepStartsAtOnceAndStepsFromTheNext)

@@ -94,12 +94,14 @@ public:
                            const std::vector<std::string> &scenarioLines, Result *error = nullptr);
     ::Vessel *createVessel(const std::string &name, const std::string &className, const VESSELSTATUS &status,
                            Result *error = nullptr);
-    // Removes the vessel from the simulation at once; destroys it (ovcExit) as soon as no callback
-    // runs, at the latest at the end of the current step.
+    // Marks the vessel for deletion, as oapiDeleteVessel does: it stays in the list, found and
+    // stepped, and leaves at the end of the step (destroyed, ovcExit); between steps, at once. The
+    // focus then goes to the nearest vessel that takes it; newFocus is the simulator's camera target.
     bool deleteVessel(::Vessel *vessel, ::Vessel *newFocus = nullptr);
-    ::Vessel *findVessel(const std::string &name) const; // without regard to case; deleted ones are not found
-    ::Vessel *vesselFromHandle(const void *handle) const; // live vessels only
-    const std::vector<::Vessel *> &vessels() const;       // creation order
+    ::Vessel *findVessel(const std::string &name) const;  // without regard to case; the first in list order
+    ::Vessel *vesselFromHandle(const void *handle) const; // vessels in the list only
+    // List order: creation order, but a vessel that leaves gives its place to the last one.
+    const std::vector<::Vessel *> &vessels() const;
     ::Vessel *focus() const;
     ::Vessel *setFocus(::Vessel *vessel); // gives the previous focus
 

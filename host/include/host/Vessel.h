@@ -191,7 +191,7 @@ public:
     VESSEL *iface = nullptr;      // what the module's ovcInit returned
     VESSEL2 *callbacks = nullptr; // the same object seen as VESSEL2; null for a plain VESSEL
     int flightModel = 1;
-    bool deleted = false;                // removed from the simulation, destroyed at the next safe point
+    bool deleted = false;                // marked for deletion: leaves the list at the end of the frame
     bool refusesDeletion = false;        // oapiDeleteVessel fails for it (a test's fault)
     host::LoadStatus *loading = nullptr; // while the scenario block is read
 
@@ -215,6 +215,7 @@ public:
     VECTOR3 touchdownPoints[3] = {{{0, 0, 0}}, {{0, 0, 0}}, {{0, 0, 0}}};
     bool touchdownPointsSet = false;
     bool transponder = false;
+    bool focusEnabled = true; // may take the focus (the class config's EnableFocus)
 
     host::StableList<host::Airfoil> airfoils;
     host::StableList<host::ControlSurface> controlSurfaces;

@@ -1,6 +1,7 @@
 // HostProbe.cpp: a small vessel module for the host's own tests. Scenario lines tell it what to do
 // during steps (create or delete vessels, delete itself); keys report the key state on the debug
-// line and open an input box; it saves one value of its own.
+// line and open an input box; it saves one value of its own (with PROBE_COUNT, the count of its
+// clbkPostStep calls).
 #define STRICT
 #define ORBITER_MODULE
 #include <stdio.h>
@@ -34,6 +35,8 @@ public:
         while (oapiReadScenario_nextline(scn, line)) {
             if (!strncmp(line, "PROBE_VALUE", 11))
                 sscanf(line + 11, "%d", &value);
+            else if (!strncmp(line, "PROBE_COUNT", 11))
+                countSteps = true;
             else if (!strncmp(line, "PROBE_DELETE_SELF", 17))
                 sscanf(line + 17, "%lf", &deleteSelfAt);
             else if (!strncmp(line, "PROBE_DELETE", 12))
@@ -57,6 +60,7 @@ public:
 
     void clbkPostStep(double simt, double, double) override
     {
+        if (countSteps) value++;
         if (createAt >= 0 && simt >= createAt) {
             createAt = -1;
             VESSELSTATUS vs;
@@ -123,6 +127,7 @@ public:
     }
 
     int value = 0;
+    bool countSteps = false;
     double deleteSelfAt = -1;
     char deleteOther[64] = "";
     double deleteOtherAt = -1;
