@@ -6,13 +6,24 @@
 # The first build (default build/windows) holds the add-on's ZIP (package/RUDERO-*.zip, from
 # scripts/make-package.sh or cpack) and the simulator overlays (simulator-overlays/); the second
 # (default build/debug) the host that runs the same cases. Neither is built here.
-# environment: RUDERO_SIMULATOR_DIR (default <repository>/../shared/simulator), JOBS (all cores),
+# environment: RUDERO_SIMULATOR_DIR (default shared/simulator beside the repository or a folder above
+# it), JOBS (all cores),
 # WINEPREFIX (run-simulator.sh's default when unset).
 set -uo pipefail
 jobs=${JOBS:-} # common.sh sets JOBS to every core
 source "$(dirname "$0")/common.sh"
 
-simulator=${RUDERO_SIMULATOR_DIR:-$ROOT/../shared/simulator}
+# The simulator's folder: shared/simulator beside the repository, or beside one of the folders above
+# it (a clone made deeper down finds the same one).
+find_simulator() {
+    local dir=$ROOT
+    while [ "$dir" != / ]; do
+        dir=$(dirname "$dir")
+        [ -f "$dir/shared/simulator/run-simulator.sh" ] && echo "$dir/shared/simulator" && return
+    done
+    echo "$ROOT/../shared/simulator"
+}
+simulator=${RUDERO_SIMULATOR_DIR:-$(find_simulator)}
 if [ ! -f "$simulator/run-simulator.sh" ] || [ ! -f "$simulator/orbiter-server-2024-win32.tar.xz" ]; then
     echo "test-simulator: skipped: no simulator folder at $simulator (RUDERO_SIMULATOR_DIR)"
     exit 0
