@@ -9,6 +9,7 @@
 #include "Earth.h"
 #include "FlightSession.h"
 #include "GroundContact.h"
+#include "Landing.h"
 #include "PilotInputs.h"
 #include "Propulsion.h"
 #include "host/Vessel.h"
@@ -21,11 +22,6 @@ namespace flight
 namespace
 {
 
-// A vessel moving slower than this on all its touchdown points, and turning slower than
-// REST_TURN_RATE, comes to rest when the ground can hold it.
-constexpr double REST_SPEED = 0.5 * FRICTION_SLIP_SPEED; // [m/s]
-constexpr double REST_TURN_RATE = 0.005;                 // [rad/s]
-
 // What stays fixed through one host step.
 struct StepContext {
     ::Vessel *v;
@@ -33,6 +29,7 @@ struct StepContext {
     VECTOR3 inertia; // principal moments [kg m^2]
     double brakes;
     const std::vector<ThrustForce> *thrust;
+    double dt; // the host step
 };
 
 // air: at s.pos.
@@ -54,7 +51,7 @@ struct Acceleration {
 Acceleration accelerationAt(const StepContext &c, const BodyState &s, const AirState &air)
 {
     Loads l = externalLoads(c, s, air);
-    addGroundLoads(*c.v, s, c.mass, c.brakes, l);
+    addGroundLoads(*c.v, s, GroundStep{c.mass, c.inertia, c.brakes, c.dt}, l);
     const VECTOR3 &I = c.inertia;
     VECTOR3 w = s.omega;
     VECTOR3 gyro = crossp(w, _V(I.x * w.x, I.y * w.y, I.z * w.z));
@@ -78,19 +75,6 @@ VECTOR3 inertiaOf(const ::Vessel &v, double mass)
 BodyState stateOf(const ::Vessel &v)
 {
     return BodyState{v.state.rpos, v.state.rvel, v.state.rotation, v.state.vrot};
-}
-
-// place: where the pose was found.
-void restOn(::Vessel &v, const RestingPose &pose, const Place &place)
-{
-    VesselState &st = v.state;
-    st.landed = true;
-    st.setPlace(place);
-    st.rpos = pose.pos;
-    st.rvel = _V(0, 0, 0);
-    st.vrot = _V(0, 0, 0);
-    st.altitude = pose.cgHeight;
-    v.setRotation(pose.R);
 }
 
 void store(::Vessel &v, const BodyState &s)
@@ -149,32 +133,27 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
 
     static std::vector<ThrustForce> thrust; // reused: the host steps on one thread
     fireThrusters(v, dt, air.pressure, thrust);
-    StepContext c{&v, mass, inertiaOf(v, mass), pilot ? pilot->brakes : 0.0, &thrust};
+    StepContext c{&v, mass, inertiaOf(v, mass), pilot ? pilot->brakes : 0.0, &thrust, dt};
 
-    BodyState s = stateOf(v);
     if (v.state.landed) {
-        // At rest the vessel stands on its points where it is; it starts to move only when the
-        // other forces overcome what the ground holds.
-        const Place place = v.state.place();
-        RestingPose pose = restingPose(v, place.longitude, place.latitude, place.heading);
-        restOn(v, pose, place);
-        s = stateOf(v);
-        air = airAt(altitudeOf(s.pos));
-        if (groundHolds(pose, externalLoads(c, s, air).force, c.brakes)) return;
+        // The ground carries a landed vessel on its points until a force frees it; the simulator
+        // frees it at the end of that step, so that it flies from where it stands from the next.
+        const bool freed = freedFromGround(v, thrust);
+        v.touchdownMoved = false;
+        standOnGround(v);
+        if (freed) v.state.landed = false;
+        return;
     }
+    v.touchdownMoved = false;
+    BodyState s = stateOf(v);
 
     int parts = (int)ceil(dt / session.options().maxSubstep - 1e-9);
     if (parts < 1) parts = 1;
+    const VECTOR3 pos0 = s.pos;
+    const MATRIX3 R0 = s.R;
     Acceleration end = integrate(c, s, air, dt, parts);
     store(v, s);
-
-    if (end.contacts == 3 && length(s.vel) < REST_SPEED && length(s.omega) < REST_TURN_RATE) {
-        const Place place = v.state.place();
-        RestingPose pose = restingPose(v, place.longitude, place.latitude, place.heading);
-        BodyState still{pose.pos, _V(0, 0, 0), pose.R, _V(0, 0, 0)};
-        if (groundHolds(pose, externalLoads(c, still, airAt(altitudeOf(still.pos))).force, c.brakes))
-            restOn(v, pose, place);
-    }
+    if (countsAsLanded(v, end.contacts > 0, thrusting(thrust), pos0, R0, dt)) standOnGround(v);
 }
 
 } // namespace flight

@@ -1,5 +1,5 @@
-// GroundContact.h: the ground under the three touchdown points: springs, damping, rolling and
-// braking friction while the vessel moves, and the pose of a vessel at rest on its points.
+// GroundContact.h: the ground under the three touchdown points as the simulator has it: springs,
+// damping, friction and brakes while the vessel moves, and the pose of a vessel at rest on its points.
 #ifndef HOST_FLIGHT_GROUNDCONTACT_H
 #define HOST_FLIGHT_GROUNDCONTACT_H
 
@@ -11,22 +11,27 @@ namespace host
 namespace flight
 {
 
-// How the ground holds the touchdown points. The springs are made for the vessel's weight: at rest
-// on three points each carries about a third of it and sinks by about STATIC_SINK.
-constexpr double STATIC_SINK = 0.05;        // [m]
-constexpr double CONTACT_DAMPING = 0.8;     // share of the critical damping of one point's load
-constexpr double ROLLING_FRICTION = 0.02;   // along the vessel's heading, free wheels
-constexpr double BRAKING_FRICTION = 0.8;    // added along the heading by full brakes
-constexpr double LATERAL_FRICTION = 0.6;    // across the heading: tyres do not slide sideways
-constexpr double FRICTION_SLIP_SPEED = 0.2; // [m/s] below which friction grows with the speed
+// Friction: the simulator takes mu times the spring's force of at most FRICTION_DEPTH of
+// compression, and eases it below FRICTION_FULL_SPEED by sqrt(speed / FRICTION_FULL_SPEED).
+constexpr double FRICTION_DEPTH = 0.1;       // [m]
+constexpr double FRICTION_FULL_SPEED = 10.0; // [m/s]
+// The ground's torque never turns the vessel by more than this in one step.
+constexpr double MAX_IMPACT_TURN = 10.0 * 3.14159265358979323846 / 180; // [rad]
 
-// Adds the ground's forces on the touchdown points at state s for a vessel of the given mass. A vessel
-// whose module set no touchdown points has all three at its centre of gravity: it rests on that.
-// brakes: 0 to 1.
-void addGroundLoads(const ::Vessel &v, const BodyState &s, double mass, double brakes, Loads &loads);
+// What stays fixed for the ground through one host step.
+struct GroundStep {
+    double mass;     // [kg]
+    VECTOR3 inertia; // principal moments [kg m^2]
+    double brakes;   // 0 to 1, on the two main points
+    double dt;       // the host step [s]
+};
 
-// A vessel standing on its touchdown points at the given place with its nose towards heading:
-// the points lie on the ground, the centre of gravity is cgHeight above it.
+// Adds the ground's forces on the touchdown points at state s; loads.contacts counts the points
+// that touch.
+void addGroundLoads(const ::Vessel &v, const BodyState &s, const GroundStep &g, Loads &loads);
+
+// A vessel standing on its touchdown points at the given place with its nose towards heading: each
+// point sunk by its share of the weight over its spring, the centre of gravity cgHeight above ground.
 struct RestingPose {
     VECTOR3 pos;
     MATRIX3 R;
@@ -38,9 +43,9 @@ RestingPose restingPose(const ::Vessel &v, double longitude, double latitude, do
 // the take-off run until the last wheel leaves the ground.
 bool touchesGround(const ::Vessel &v);
 
-// Whether the ground holds a vessel at rest against the other forces on it (global frame): they
-// must press it down, and their part along the ground must stay within what friction can hold.
-bool groundHolds(const RestingPose &pose, const VECTOR3 &force, double brakes);
+// Puts a landed vessel on its touchdown points where it stands: position, attitude and the height
+// of its centre of gravity (VesselState::altitude).
+HOSTAPI void standOnGround(::Vessel &v);
 
 } // namespace flight
 } // namespace host

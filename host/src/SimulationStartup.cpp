@@ -7,6 +7,7 @@
 #include "ScenarioLines.h"
 #include "TextUtil.h"
 #include "VesselAPI.h"
+#include "flight/GroundContact.h"
 
 namespace host
 {
@@ -126,6 +127,10 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             none.state = v->state;
             applyLoadStatus(*v, none);
         }
+        // The simulator stands a landed vessel on its touchdown points at once; what start-up set
+        // frees nothing.
+        if (!v->deleted && v->state.landed && v->touchdownPointsSet) host::flight::standOnGround(*v);
+        v->touchdownMoved = false;
         // A vessel made alone docks as soon as it exists, so that its module already knows its mates
         // in clbkPostCreation; a scenario's vessels dock once all of them exist.
         if (how.lines && !how.deferPostCreation) linkPendingDocks(sim);

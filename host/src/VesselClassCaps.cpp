@@ -1,6 +1,7 @@
 // VesselClassCaps.cpp: VESSEL's class capability setters, aerodynamics, beacons and meshes.
 #include "SimulationImpl.h"
 #include "VesselAPI.h"
+#include "flight/GroundContact.h"
 
 void VESSEL::SetSize(double size) const
 {
@@ -137,6 +138,14 @@ void VESSEL::SetTouchdownPoints(const VECTOR3 &pt1, const VECTOR3 &pt2, const VE
     vessel->touchdownPoints[1] = pt2;
     vessel->touchdownPoints[2] = pt3;
     vessel->touchdownPointsSet = true;
+    // The simulator makes each point's spring from the empty mass of the time, 1e6 N/m while that is
+    // still its default 1000 kg (the host's unset 0 stands for it), damped at a tenth of it.
+    const double m = vessel->emptyMass;
+    vessel->touchdownStiffness = (m > 0 && m != 1000) ? 20 * m : 1e6;
+    vessel->touchdownDamping = 0.1 * vessel->touchdownStiffness;
+    vessel->touchdownMoved = true;
+    // A parked vessel stands on the points it has now; in flight the step frees it.
+    if (vessel->state.landed && !vessel->loading && vessel->iface) host::flight::standOnGround(*vessel);
 }
 
 void VESSEL::EnableTransponder(bool enable) const

@@ -52,7 +52,10 @@ TEST_F(CrewJourneys, EjectedThePersonFliesOffAndCanWalkBack)
     EXPECT_EQ("Oren Talby EJECTED", hud(v));
     ::Vessel *walker = sim.findVessel("UMmu_99M-Oren_Talby");
     ASSERT_NE(nullptr, walker);
-    EXPECT_NEAR(2.0, walker->state.rvel.y, 1e-9); // the ship stands unturned: its y is up
+    // Out along the ship's y, which stands tilted by its nose-up rest on the gear.
+    const VECTOR3 out = mul(v.state.rotation, _V(0, 2.0, 0));
+    for (int i = 0; i < 3; i++)
+        EXPECT_NEAR(out.data[i], walker->state.rvel.data[i], 1e-9);
     ASSERT_TRUE(walk(*walker, "R1"));
     letArrivalsIn();
     EXPECT_EQ(2, roster(v).count);

@@ -94,8 +94,8 @@ TEST_F(FlightModelSwitch, VesselsStayPutUntilASessionOpensAndAfterItCloses)
     EXPECT_EQ(v->state.rpos.z, stopped.z);
 }
 
-// Landed and flying vessels share one frame: opening a session moves a landed vessel only onto its
-// gear, straight up from where the host placed it, wherever on the Earth it stands.
+// Landed and flying vessels share one frame: the host stands a landed vessel on its gear as it loads
+// it, as the simulator does, so opening a session does not move it.
 TEST_F(FlightModelSwitch, LandedVesselKeepsItsPlaceWhenTheSessionOpens)
 {
     ::Vessel *v = sim.createVessel("R1", "RUDERO", runwayLines());
@@ -104,10 +104,8 @@ TEST_F(FlightModelSwitch, LandedVesselKeepsItsPlaceWhenTheSessionOpens)
     host::flight::FlightSession session(sim);
     sim.step(STEP);
     ASSERT_TRUE(v->state.landed);
-    VECTOR3 moved = v->state.rpos - placed;
-    VECTOR3 up = unit(placed - _V(0, -host::flight::EARTH_RADIUS, 0)); // from the centre of the Earth
-    EXPECT_NEAR(length(moved), host::flight::flightData(*v).altitude, 1e-3);
-    EXPECT_NEAR(dotp(moved, up), length(moved), 1e-3);
+    EXPECT_LT(length(v->state.rpos - placed), 1e-6);
+    EXPECT_NEAR(host::flight::altitudeOf(placed), host::flight::flightData(*v).altitude, 1e-6);
 }
 
 } // namespace

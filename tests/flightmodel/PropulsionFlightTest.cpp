@@ -50,23 +50,19 @@ TEST_F(EngineRun, PropellantUseIsThrustOverIsp)
     EXPECT_EQ(fuel(v), idle);
 }
 
-TEST_F(EngineRun, FullBrakesHoldFullThrustAndTheVesselStaysExactlyWhereItIs)
+// In the simulator thrust frees a landed vessel whatever its brakes, and the brakes' friction (the
+// main points' 0.5 of 0.1 m of their springs, eased at low speed) cannot hold 209 kN: it rolls,
+// slower than with the brakes off.
+TEST_F(EngineRun, FullThrustRollsAwayOnFullBrakesSlowerThanWithout)
 {
     ::Vessel &v = onBrakes();
-    const VECTOR3 pos = v.state.rpos;
-    const MATRIX3 R = v.state.rotation;
+    ::Vessel &free = create(runwayLines(), "R2");
     host::flight::setThrottle(v, 1);
+    host::flight::setThrottle(free, 1);
     run(3.0);
-    EXPECT_TRUE(v.state.landed);
-    for (int i = 0; i < 3; i++) {
-        EXPECT_EQ(v.state.rpos.data[i], pos.data[i]);
-        EXPECT_EQ(v.state.rotation.data[i * 3 + 2], R.data[i * 3 + 2]);
-    }
-    // Brakes off: 209 kN against rolling friction, and it rolls.
-    host::flight::setBrakes(session, v, 0);
-    run(2.0);
     EXPECT_FALSE(v.state.landed);
-    EXPECT_GT(data(v).airspeed, 8.0);
+    EXPECT_GT(data(v).airspeed, 1.0);
+    EXPECT_LT(data(v).airspeed, data(free).airspeed - 1.0);
 }
 
 TEST_F(EngineRun, ATankRunningDryStopsTheEnginesAtEmpty)

@@ -55,13 +55,13 @@ TEST_F(Recorder, PrintsAtItsIntervalAndWritesEverySampleAsACsvRow)
         EXPECT_EQ(rec.rows(), 12);
     }
     ASSERT_EQ(printed.size(), 3u); // at 0.05, 1.05 and 2.05 s
-    EXPECT_EQ(printed[0].rfind("R1: alt 3.0 m  speed 0.0 m/s", 0), 0u) << printed[0];
+    EXPECT_EQ(printed[0].rfind("R1: alt 2.8 m  speed 0.0 m/s", 0), 0u) << printed[0];
     EXPECT_NE(printed[0].find("gear down  landed"), std::string::npos) << printed[0];
     std::vector<std::string> csv = linesOf(folder.read("flight.csv"));
     ASSERT_EQ(csv.size(), 13u);
     EXPECT_EQ(csv[0], host::flight::FlightRecorder::csvHeader());
     // time, altitude, ..., gear, landed, east, north
-    EXPECT_EQ(csv[1].rfind("0.05,3.01,0.00,", 0), 0u) << csv[1];
+    EXPECT_EQ(csv[1].rfind("0.05,2.76,0.00,", 0), 0u) << csv[1];
     EXPECT_NE(csv[1].find(",1.000,1,0.0,0.0"), std::string::npos) << csv[1];
     EXPECT_EQ(csv[12].rfind("2.80,", 0), 0u) << csv[12];
 }

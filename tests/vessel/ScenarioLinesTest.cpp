@@ -177,7 +177,15 @@ TEST_F(RuderoTest, DoorInMidTravelSurvivesSaveAndLoad)
     EXPECT_EQ(0.4375, b.gearProportion);
     EXPECT_EQ(DOOR_OPENING, b.canopy2State);
     EXPECT_EQ(0.125, b.canopy2Proportion);
-    EXPECT_EQ(saved, reloaded.vesselLines(*back));
+    // The doors were set behind the module's back, so the first ship still stands on its wheels;
+    // loaded with the gear half up, the second stands on its belly: every line but ALT agrees.
+    auto withoutAlt = [](std::vector<std::string> lines) {
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string &l) { return l.rfind("ALT ", 0) == 0; }),
+                    lines.end());
+        return lines;
+    };
+    EXPECT_EQ(withoutAlt(saved), withoutAlt(reloaded.vesselLines(*back)));
 
     // The retraction goes on from where it was saved.
     reloaded.step(0.5);

@@ -153,6 +153,7 @@ struct VesselState {
     bool placeFromFlight = false;
     VECTOR3 flightPos = {{0, 0, 0}}, flightNose = {{0, 0, 1}}; // global, as the step left them
     double altitude = 0;                                       // landed: height of the centre of gravity [m]
+    double groundContactTime = 0; // [s] in ground contact without thrust, towards counting as landed
     // The attitude thrusters' mode (RCSMODE: 0 off, 1 rotation, 2 translation) and the aerodynamic
     // control mode (AFCMODE bits: 1 elevator, 2 rudder, 4 ailerons), as the simulator starts them.
     int rcsMode = 1;
@@ -214,6 +215,11 @@ public:
     VECTOR3 cameraShiftRange[3] = {{{0, 0, 0}}, {{0, 0, 0}}, {{0, 0, 0}}}; // forward, left, right
     VECTOR3 touchdownPoints[3] = {{{0, 0, 0}}, {{0, 0, 0}}, {{0, 0, 0}}};
     bool touchdownPointsSet = false;
+    // How the ground holds each touchdown point, as the last SetTouchdownPoints left it.
+    double touchdownStiffness = 1e6; // [N/m]
+    double touchdownDamping = 1e5;   // [N s/m]
+    double frictionLateral = 0.5, frictionLongitudinal = 0.1;
+    bool touchdownMoved = false; // SetTouchdownPoints since start-up or the last step: it frees a landed vessel
     bool transponder = false;
     bool focusEnabled = true; // may take the focus (the class config's EnableFocus)
 
