@@ -197,7 +197,7 @@ std::string writeScenario(const Scenario &s)
     }
     out += "BEGIN_ENVIRONMENT\n";
     out += "  System " + s.system + "\n";
-    out += format("  Date MJD %0.8f\n", s.mjd);
+    out += format("  Date MJD %0.10f\n", s.mjd);
     for (const std::string &l : s.environmentExtra)
         out += "  " + l + "\n";
     out += "END_ENVIRONMENT\n\n";

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "DockLines.h"
+#include "SimulatorFrame.h"
 #include "TextUtil.h"
+#include "flight/Earth.h"
 
 namespace host
 {
@@ -53,15 +56,24 @@ static bool readIndexedLevels(std::istringstream &in, std::vector<std::pair<int,
     return any;
 }
 
-bool parseDefaultLine(const std::string &line, LoadStatus &status)
+// The simulator matches a line's key by its first letters, without regard to case: "ALTITUDE 3" is
+// an ALT line. rest: what follows the key.
+bool keyed(const std::string &line, const char *key, std::istringstream &rest)
 {
-    std::istringstream in(line);
-    std::string key;
-    if (!(in >> key)) return false;
-    key = upper(key);
+    const size_t n = strlen(key);
+    if (line.size() < n || upper(line.substr(0, n)) != key) return false;
+    rest.str(line.substr(n));
+    rest.clear();
+    return true;
+}
+
+bool parseDefaultLine(const std::string &text, LoadStatus &status)
+{
+    const std::string line = trim(text);
+    std::istringstream in;
     VesselState &s = status.state;
     double v[3];
-    if (key == "STATUS") {
+    if (keyed(line, "STATUS", in)) {
         std::string mode, body;
         if (!(in >> mode)) return false;
         mode = upper(mode);
@@ -75,54 +87,77 @@ bool parseDefaultLine(const std::string &line, LoadStatus &status)
         return true;
     }
     // Each line sets part of the place and keeps the rest.
-    if (key == "POS" && readNumbers(in, v, 2)) {
+    if (keyed(line, "POS", in) && readNumbers(in, v, 2)) {
         Place p = s.place();
         p.longitude = v[0] * RAD;
         p.latitude = v[1] * RAD;
         s.setPlace(p);
         return true;
     }
-    if (key == "HEADING" && readNumbers(in, v, 1)) {
+    if (keyed(line, "HEADING", in) && readNumbers(in, v, 1)) {
         Place p = s.place();
         p.heading = v[0] * RAD;
         s.setPlace(p);
         return true;
     }
-    if (key == "ALT" && readNumbers(in, v, 1)) {
+    // ALT and VROT fill one field: a landed vessel's altitude is VROT's x, a flying one's rate ALT.
+    if (keyed(line, "ALT", in) && readNumbers(in, v, 1)) {
+        s.altitude = v[0];
+        status.vrot.x = v[0] * RAD;
+        return true;
+    }
+    if (keyed(line, "VROT", in) && readNumbers(in, v, 3)) {
+        status.vrot = _V(v[0] * RAD, v[1] * RAD, v[2] * RAD);
         s.altitude = v[0];
         return true;
     }
-    if (key == "RPOS" && readNumbers(in, v, 3)) {
-        s.rpos = _V(v[0], v[1], v[2]);
+    if (keyed(line, "RPOS", in) && readNumbers(in, v, 3)) {
+        status.rpos = _V(v[0], v[1], v[2]);
         status.hasRpos = true;
         return true;
     }
-    if (key == "RVEL" && readNumbers(in, v, 3)) {
-        s.rvel = _V(v[0], v[1], v[2]);
+    if (keyed(line, "RVEL", in) && readNumbers(in, v, 3)) {
+        status.rvel = _V(v[0], v[1], v[2]);
         return true;
     }
-    if (key == "AROT" && readNumbers(in, v, 3)) {
-        s.arot = _V(v[0] * RAD, v[1] * RAD, v[2] * RAD);
+    if (keyed(line, "AROT", in) && readNumbers(in, v, 3)) {
+        status.arot = _V(v[0] * RAD, v[1] * RAD, v[2] * RAD);
+        status.hasArot = true;
         return true;
     }
-    if (key == "VROT" && readNumbers(in, v, 3)) {
-        s.vrot = _V(v[0] * RAD, v[1] * RAD, v[2] * RAD);
-        return true;
-    }
-    if (key == "FUEL" && readNumbers(in, v, 1)) {
+    if (keyed(line, "FUEL", in) && readNumbers(in, v, 1)) {
         status.hasFuel = true;
         status.fuel = v[0];
         return true;
     }
-    if (key == "RCSMODE" || key == "AFCMODE") {
+    if (keyed(line, "RCSMODE", in) || keyed(line, "AFCMODE", in)) {
         int mode = 0;
         if (!(in >> mode)) return false;
-        (key == "RCSMODE" ? s.rcsMode : s.afcMode) = mode;
+        (upper(line.substr(0, 3)) == "RCS" ? s.rcsMode : s.afcMode) = mode;
         return true;
     }
-    if (key == "PRPLEVEL") return readIndexedLevels(in, status.propellantLevels);
-    if (key == "DOCKINFO") return parseDockLine(line, status);
-    if (key == "THLEVEL") return readIndexedLevels(in, status.thrusterLevels);
+    if (keyed(line, "PRPLEVEL", in)) return readIndexedLevels(in, status.propellantLevels);
+    if (keyed(line, "THLEVEL", in)) return readIndexedLevels(in, status.thrusterLevels);
+    if (keyed(line, "DOCKINFO", in)) return parseDockLine(line, status);
+    // The receivers the vessel has take the steps in turn; more steps than receivers are passed over.
+    if (keyed(line, "NAVFREQ", in)) {
+        int step = 0;
+        for (int &f : s.navFreq)
+            if (in >> step) f = step;
+        return true;
+    }
+    if (keyed(line, "XPDR", in)) {
+        int step = 0;
+        if (!(in >> step)) return false;
+        s.xpdrStep = step;
+        return true;
+    }
+    if (keyed(line, "FLIGHTDATA", in)) {
+        s.flightData = true;
+        return true;
+    }
+    // The transmitters of ports: none of the host's ports has one, so the line has nothing to set.
+    if (keyed(line, "IDS", in)) return true;
     return false;
 }
 
@@ -132,11 +167,31 @@ static double proportion(double x)
     return x > 1 ? 1 : x;
 }
 
+// The simulator reads a block with every tank empty and every thruster off, then sets what the
+// lines list (FUEL: every tank).
 void emptyTanksWithoutPropellantLine(::Vessel &v, const LoadStatus &status)
 {
-    if (status.hasFuel || !status.propellantLevels.empty()) return;
     for (Propellant &p : v.propellants)
         p.mass = 0;
+    for (Thruster &t : v.thrusters)
+        t.level = 0;
+    if (status.hasFuel)
+        for (Propellant &p : v.propellants)
+            p.mass = status.fuel * p.maxMass;
+    for (const auto &pl : status.propellantLevels)
+        if (pl.first < (int)v.propellants.size())
+            v.propellants[pl.first].mass = pl.second * v.propellants[pl.first].maxMass;
+    for (const auto &tl : status.thrusterLevels)
+        if (tl.first < (int)v.thrusters.size()) v.thrusters[tl.first].level = proportion(tl.second);
+}
+
+// Level with the horizon at the place, the nose along the heading: columns right, up, forward.
+static MATRIX3 levelRotation(const Place &p)
+{
+    const flight::Horizon h = flight::horizonAt(p.longitude, p.latitude);
+    const double c = cos(p.heading), sn = sin(p.heading);
+    const VECTOR3 f = h.east * sn + h.north * c, r = h.east * c - h.north * sn;
+    return _M(r.x, h.up.x, f.x, r.y, h.up.y, f.y, r.z, h.up.z, f.z);
 }
 
 void applyLoadStatus(::Vessel &v, const LoadStatus &status)
@@ -145,21 +200,18 @@ void applyLoadStatus(::Vessel &v, const LoadStatus &status)
     VesselState &s = v.state;
     if (s.landed) {
         const Place place = s.place();
-        if (!status.hasRpos) s.rpos = surfacePosition(place.longitude, place.latitude, s.altitude);
+        s.rpos = surfacePosition(place.longitude, place.latitude, s.altitude);
         s.rvel = _V(0, 0, 0);
         s.vrot = _V(0, 0, 0);
-        double c = cos(place.heading), sn = sin(place.heading);
-        v.setRotation(_M(c, 0, sn, 0, 1, 0, -sn, 0, c));
+        // A landed AROT is the attitude against the Earth's own axes.
+        v.setRotation(status.hasArot ? hostRotationFromPlanet(simulatorRotation(status.arot))
+                                     : levelRotation(place));
     } else {
-        v.setEulerAngles(s.arot);
+        s.rpos = status.rpos;
+        s.rvel = status.rvel;
+        v.setEulerAngles(status.arot);
+        s.vrot = status.vrot;
     }
-    if (status.hasFuel && !v.propellants.empty())
-        v.propellants[0].mass = proportion(status.fuel) * v.propellants[0].maxMass;
-    for (const auto &pl : status.propellantLevels)
-        if (pl.first < (int)v.propellants.size())
-            v.propellants[pl.first].mass = proportion(pl.second) * v.propellants[pl.first].maxMass;
-    for (const auto &tl : status.thrusterLevels)
-        if (tl.first < (int)v.thrusters.size()) v.thrusters[tl.first].level = proportion(tl.second);
     applyDockLines(v, status);
 }
 
@@ -173,8 +225,7 @@ void applyStatus(::Vessel &v, const VESSELSTATUS &status)
         s.altitude = status.vrot.x;
         s.rvel = _V(0, 0, 0);
         s.vrot = _V(0, 0, 0);
-        double c = cos(status.vdata[0].z), sn = sin(status.vdata[0].z);
-        v.setRotation(_M(c, 0, sn, 0, 1, 0, -sn, 0, c));
+        v.setRotation(levelRotation(s.place()));
     } else {
         s.rvel = status.rvel;
         s.vrot = status.vrot;
@@ -199,45 +250,56 @@ std::string vectorLine(const char *key, const VECTOR3 &v, int decimals, double s
     return format("%s %0.*f %0.*f %0.*f", key, decimals, x[0], decimals, x[1], decimals, x[2]);
 }
 
+// The simulator leaves VROT out below this |w|^2 [rad^2/s^2].
+constexpr double VROT_THRESHOLD = 1e-8;
+
 } // namespace
 
 std::vector<std::string> defaultStateLines(const ::Vessel &v)
 {
     std::vector<std::string> lines;
     const VesselState &s = v.state;
+    // THLEVEL is written with the decimals of the number written before it, as the simulator's
+    // stream keeps them.
+    int decimals = 3;
     if (s.landed) {
         const Place place = s.place();
         lines.push_back("STATUS Landed " + s.body);
         lines.push_back(format("POS %0.7f %0.7f", place.longitude * DEG, place.latitude * DEG));
         lines.push_back(format("HEADING %0.2f", place.heading * DEG));
-        // An altitude that its three decimals write as zero is left out, as it would read back as none.
-        if (std::fabs(s.altitude) >= 0.0005) lines.push_back(format("ALT %0.3f", s.altitude));
+        lines.push_back(format("ALT %0.3f", s.altitude));
+        lines.push_back(vectorLine("AROT", simulatorAngles(planetRotation(s.rotation)), 3, DEG));
     } else {
         lines.push_back("STATUS Orbiting " + s.body);
         lines.push_back(vectorLine("RPOS", s.rpos, 3));
         lines.push_back(vectorLine("RVEL", s.rvel, 4));
-        lines.push_back(vectorLine("AROT", s.eulerAngles(), 4, DEG));
-        lines.push_back(vectorLine("VROT", s.vrot, 4, DEG));
+        lines.push_back(vectorLine("AROT", s.eulerAngles(), 3, DEG));
+        const VECTOR3 &w = s.vrot;
+        if (dotp(w, w) > VROT_THRESHOLD) {
+            lines.push_back(vectorLine("VROT", w, 4, DEG));
+            decimals = 4;
+        }
     }
     if (s.rcsMode != 1) lines.push_back(format("RCSMODE %d", s.rcsMode));
     if (s.afcMode != 0) lines.push_back(format("AFCMODE %d", s.afcMode));
-    // Every resource that can hold propellant, the empty ones too: a block without a propellant
-    // line loads with empty tanks, and an unlisted resource keeps what its module gave it.
+    // Only the tanks that hold something: the simulator reads a block with every tank empty.
     std::string prp;
     for (size_t i = 0; i < v.propellants.size(); i++) {
         const Propellant &p = v.propellants[i];
-        if (p.maxMass > 0) prp += format(" %d:%0.6f", (int)i, p.mass / p.maxMass);
+        if (p.maxMass > 0 && p.mass != 0) prp += format(" %d:%0.6f", (int)i, p.mass / p.maxMass);
     }
-    if (!prp.empty()) lines.push_back("PRPLEVEL" + prp);
-    // A level that its six decimals write as zero is left out, as the next load reads it as none.
+    if (!prp.empty()) {
+        lines.push_back("PRPLEVEL" + prp);
+        decimals = 6;
+    }
     std::string thl;
-    for (size_t i = 0; i < v.thrusters.size(); i++) {
-        if (v.thrusters[i].level == 0) continue;
-        const std::string level = format("%0.6f", v.thrusters[i].level);
-        if (strtod(level.c_str(), nullptr) != 0) thl += format(" %d:", (int)i) + level;
-    }
+    for (size_t i = 0; i < v.thrusters.size(); i++)
+        if (v.thrusters[i].level != 0) thl += format(" %d:%0.*f", (int)i, decimals, v.thrusters[i].level);
     if (!thl.empty()) lines.push_back("THLEVEL" + thl);
     appendDockLines(v, lines);
+    lines.push_back(format("NAVFREQ %d %d", s.navFreq[0], s.navFreq[1]));
+    if (v.transponder) lines.push_back(format("XPDR %d", s.xpdrStep));
+    if (s.flightData) lines.push_back("FLIGHTDATA");
     return lines;
 }
 

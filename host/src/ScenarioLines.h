@@ -14,10 +14,11 @@ namespace host
 bool parseDefaultLine(const std::string &line, LoadStatus &status);
 // Puts a finished status into the vessel.
 void applyLoadStatus(::Vessel &vessel, const LoadStatus &status);
-// After a vessel's block is read: with neither PRPLEVEL nor FUEL in it, every propellant resource
-// of the vessel is emptied, as the simulator does.
+// After a vessel's block is read: every tank is emptied and every thruster stopped, then the ones
+// the FUEL, PRPLEVEL and THLEVEL lines list are set, as the simulator does.
 void emptyTanksWithoutPropellantLine(::Vessel &vessel, const LoadStatus &status);
-// Puts a VESSELSTATUS into the vessel (landed: position from vdata[0], altitude from vrot.x).
+// Puts a VESSELSTATUS, in the simulator's frame, into the vessel (landed: the place from vdata[0],
+// altitude from vrot.x).
 void applyStatus(::Vessel &vessel, const VESSELSTATUS &status);
 // The default lines that describe the vessel now.
 std::vector<std::string> defaultStateLines(const ::Vessel &vessel);

@@ -41,6 +41,10 @@ struct PendingDock {
 struct LoadStatus {
     VesselState state;
     bool hasRpos = false;
+    // The lines' own values, in the simulator's frame (SimulatorFrame.h) and radians: RPOS, RVEL,
+    // AROT, and VROT, whose x a landed vessel's ALT shares.
+    VECTOR3 rpos = {{0, 0, 0}}, rvel = {{0, 0, 0}}, arot = {{0, 0, 0}}, vrot = {{0, 0, 0}};
+    bool hasArot = false;
     bool hasFuel = false;
     double fuel = 0;
     std::vector<std::pair<int, double>> propellantLevels;

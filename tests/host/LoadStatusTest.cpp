@@ -35,7 +35,8 @@ TEST_F(ProbeTest, ATankHoldsWhatThePropellantLineSaysAndNothingWithoutOne)
         {"an unreadable FUEL line is none", {"FUEL lots"}, 0},
         {"FUEL", {"FUEL 0.3"}, 30},
         {"PRPLEVEL", {"PRPLEVEL 0:0.75"}, 75},
-        {"PRPLEVEL of another tank only", {"PRPLEVEL 3:0.5"}, 50},
+        // The simulator empties every tank before it sets the listed ones.
+        {"PRPLEVEL of another tank only", {"PRPLEVEL 3:0.5"}, 0},
     };
     for (const TankCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -44,13 +45,15 @@ TEST_F(ProbeTest, ATankHoldsWhatThePropellantLineSaysAndNothingWithoutOne)
     }
 }
 
-// An empty tank is saved as empty, so that it loads empty again.
+// An empty tank is left out of PRPLEVEL, as the simulator writes it, and loads empty again.
 TEST_F(ProbeTest, AnEmptyTankStaysEmptyThroughSaveAndLoad)
 {
     loadScenario(probeScenario(probeBlock({"FUEL 0"})));
     ASSERT_EQ(vessel("P1").propellants.at(0).mass, 0);
     const std::vector<std::string> lines = sim.vesselLines(vessel("P1"));
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "PRPLEVEL 0:0.000000"), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string &l) { return l.rfind("PRPLEVEL", 0) == 0; }),
+              0);
     const std::string saved = sim.scenarioText();
     loadScenario(saved);
     EXPECT_EQ(vessel("P1").propellants.at(0).mass, 0);

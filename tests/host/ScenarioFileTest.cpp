@@ -72,7 +72,8 @@ TEST(ScenarioFile, WritingAndReadingAgainChangesNothing)
     EXPECT_EQ(host::writeScenario(second), written);
     EXPECT_NE(written.find("Alpha:HostProbe\n  STATUS Landed Earth\n  POS 1.0 2.0\nEND\n"), std::string::npos)
         << written;
-    EXPECT_NE(written.find("  Date MJD 51982.25000000\n"), std::string::npos) << written;
+    // The simulator writes the date to ten decimals.
+    EXPECT_NE(written.find("  Date MJD 51982.2500000000\n"), std::string::npos) << written;
 }
 
 TEST(ScenarioFile, WindowsLineEndsAndByteOrderMarkAreRead)

@@ -21,12 +21,18 @@ std::string block(const std::string &name, const Lines &lines)
     return s + "END\n";
 }
 
+// Lines in the simulator's order and decimals come back as they went in.
 TEST_F(ProbeTest, FlyingVesselKeepsEveryLine)
 {
-    Lines lines = {"STATUS Orbiting Earth",      "RPOS 1000.000 -2000.500 3000.250",
-                   "RVEL 4.0000 5.5000 -6.0000", "AROT 10.0000 20.0000 -30.0000",
-                   "VROT 1.0000 2.0000 3.0000",  "PRPLEVEL 0:0.250000",
-                   "THLEVEL 1:0.500000",         "PROBE_VALUE 42"};
+    Lines lines = {"STATUS Orbiting Earth",
+                   "RPOS 1000.000 -2000.500 3000.250",
+                   "RVEL 4.0000 5.5000 -6.0000",
+                   "AROT 10.000 20.000 -30.000",
+                   "VROT 1.0000 2.0000 3.0000",
+                   "PRPLEVEL 0:0.250000",
+                   "THLEVEL 1:0.500000",
+                   "NAVFREQ 0 0",
+                   "PROBE_VALUE 42"};
     loadScenario(probeScenario(block("P1", lines)));
     EXPECT_EQ(sim.vesselLines(vessel("P1")), lines);
 }
@@ -44,47 +50,65 @@ TEST_F(ProbeTest, FlyingVesselWritesResiduesAsZeroWithoutSign)
     EXPECT_EQ(saved[4], "VROT 1.0000 0.0000 0.0000");
 }
 
+// A parked RUDERO's lines as the simulator saves them: ALT and AROT, the attitude against the
+// Earth's own axes, always.
 TEST_F(ProbeTest, LandedVesselKeepsEveryLine)
 {
-    Lines lines = {"STATUS Landed Earth", "POS -80.6750000 28.5220000", "HEADING 90.00",
-                   "ALT 1.250",           "PRPLEVEL 0:1.000000",        "PROBE_VALUE 7"};
+    Lines lines = {
+        "STATUS Landed Earth",           "POS -80.6758964 28.5227640", "HEADING 150.00", "ALT 2.762",
+        "AROT -116.263 -34.478 171.795", "PRPLEVEL 0:1.000000",        "NAVFREQ 0 3",    "PROBE_VALUE 7"};
     loadScenario(probeScenario(block("P1", lines)));
     EXPECT_EQ(sim.vesselLines(vessel("P1")), lines);
     EXPECT_TRUE(vessel("P1").state.landed);
 }
 
-// An altitude too small for its decimals is saved as none, so the second save is the same as the first.
-TEST_F(ProbeTest, LandedVesselAltitudeTooSmallToWriteIsLeftOut)
+// Without AROT a landed vessel stands level along its heading: its AROT is that attitude in the
+// Earth's axes (y to the north pole, x to longitude 0, z to 90 east), R = Rx Ry Rz as the simulator
+// composes it; ALT is written even when nought.
+TEST_F(ProbeTest, LandedVesselWithoutAttitudeStandsLevelAlongItsHeading)
 {
-    loadScenario(probeScenario(block("P1", {"STATUS Landed Earth", "POS 1.0 2.0", "ALT .0004"})));
-    Lines saved = sim.vesselLines(vessel("P1"));
-    for (const std::string &l : saved)
-        EXPECT_NE(l.rfind("ALT", 0), 0u) << l;
-}
-
-TEST_F(ProbeTest, ThrusterLevelTooSmallToWriteIsLeftOutAndTheSaveIsAFixedPoint)
-{
-    // The lines as the first save writes them; each must load back to the same lines.
     const struct {
-        const char *thlevel, *saved;
+        const char *pos, *heading, *alt, *arot;
     } cases[] = {
-        {"THLEVEL 0:4e-7 1:6e-7", "THLEVEL 1:0.000001"},
-        {"THLEVEL 0:1e-300", nullptr},
-        {"THLEVEL 1:5e-7", nullptr}, // on the rounding edge: either way, what is written reads back
+        {"POS 0.0000000 0.0000000", "HEADING 0.00", "ALT 0.000", "AROT 90.000 0.000 90.000"},
+        {"POS 30.0000000 -45.0000000", "HEADING 200.00", "ALT 0.000", "AROT -133.404 23.856 42.034"},
+        {"POS 120.0000000 60.0000000", "HEADING 45.00", "ALT 0.000", "AROT 158.199 17.830 -164.775"},
+        {"POS -80.6758964 28.5227640", "HEADING 150.00", "ALT 0.000", "AROT -113.259 -34.083 170.103"},
     };
     for (const auto &c : cases) {
-        loadScenario(probeScenario(block("P1", {"STATUS Landed Earth", "POS 1.0 2.0", c.thlevel})));
-        const Lines first = sim.vesselLines(vessel("P1"));
-        const auto thlevel = std::find_if(first.begin(), first.end(),
+        loadScenario(probeScenario(block("P1", {"STATUS Landed Earth", c.pos, c.heading, "ALT .0004"})));
+        const Lines saved = sim.vesselLines(vessel("P1"));
+        ASSERT_GE(saved.size(), 5u);
+        EXPECT_EQ(saved[3], c.alt) << c.pos;
+        EXPECT_EQ(saved[4], c.arot) << c.pos;
+    }
+}
+
+// The simulator writes a thruster's level when it is not zero, with the decimals its stream had from
+// the line before: six after PRPLEVEL, four after VROT, else AROT's three.
+TEST_F(ProbeTest, ThrusterLevelsAreWrittenWithTheDecimalsOfTheLineBefore)
+{
+    const struct {
+        Lines lines;
+        const char *saved;
+    } cases[] = {
+        {{"STATUS Landed Earth", "POS 1.0 2.0", "THLEVEL 0:0.25 1:6e-7"}, "THLEVEL 0:0.250 1:0.000"},
+        {{"STATUS Landed Earth", "POS 1.0 2.0", "PRPLEVEL 0:1", "THLEVEL 1:6e-7"}, "THLEVEL 1:0.000001"},
+        {{"STATUS Orbiting Earth", "RPOS 7000000 0 0", "VROT 1 0 0", "THLEVEL 0:0.5"}, "THLEVEL 0:0.5000"},
+        {{"STATUS Orbiting Earth", "RPOS 7000000 0 0", "THLEVEL 0:0.5"}, "THLEVEL 0:0.500"},
+        {{"STATUS Landed Earth", "POS 1.0 2.0", "THLEVEL 0:1e-300"}, "THLEVEL 0:0.000"},
+        {{"STATUS Landed Earth", "POS 1.0 2.0", "THLEVEL 0:0"}, nullptr},
+    };
+    for (const auto &c : cases) {
+        loadScenario(probeScenario(block("P1", c.lines)));
+        const Lines saved = sim.vesselLines(vessel("P1"));
+        const auto thlevel = std::find_if(saved.begin(), saved.end(),
                                           [](const std::string &l) { return l.rfind("THLEVEL", 0) == 0; });
         if (c.saved) {
-            EXPECT_TRUE(thlevel != first.end() && *thlevel == c.saved) << c.thlevel;
-        } else if (thlevel != first.end()) {
-            EXPECT_EQ(thlevel->find(":0.000000"), std::string::npos) << *thlevel;
+            EXPECT_TRUE(thlevel != saved.end() && *thlevel == c.saved) << c.lines.back();
+        } else {
+            EXPECT_TRUE(thlevel == saved.end()) << *thlevel;
         }
-        ASSERT_TRUE(sim.saveScenario("Scenarios\\Saved.scn").ok);
-        loadScenario(folder.read("Scenarios/Saved.scn"));
-        EXPECT_EQ(sim.vesselLines(vessel("P1")), first) << c.thlevel;
     }
 }
 
@@ -112,11 +136,30 @@ TEST_F(ProbeTest, ControlModesAreReadAndWrittenWhenNotTheStartValue)
 
 TEST_F(ProbeTest, UnknownLinesAreSetAsideAndDefaultsApply)
 {
-    loadScenario(probeScenario(block("P1", {"XPDR 466", "POS abc def", "PRPLEVEL 5:0.5"})));
+    loadScenario(probeScenario(block("P1", {"XPDR 466", "POS abc def", "PRPLEVEL 5:0.5", "NAVFREQ 12 7 9"})));
     ::Vessel &v = vessel("P1");
-    EXPECT_EQ(v.ignoredLines, (Lines{"XPDR 466", "POS abc def"}));
-    // No tank 5: the probe's tank keeps its 50 of 100 kg.
-    EXPECT_DOUBLE_EQ(v.propellants.at(0).mass, 50);
+    EXPECT_EQ(v.ignoredLines, (Lines{"POS abc def"}));
+    // No tank 5, and the simulator empties every tank before it sets the listed ones.
+    EXPECT_DOUBLE_EQ(v.propellants.at(0).mass, 0);
+    EXPECT_EQ(v.state.xpdrStep, 466);
+    // Two receivers: the third step has none to go to.
+    EXPECT_EQ(v.state.navFreq[0], 12);
+    EXPECT_EQ(v.state.navFreq[1], 7);
+}
+
+// Keys are matched by their first letters without regard to case, as the simulator reads them; the
+// numbers follow the key.
+TEST_F(ProbeTest, DefaultKeysMatchByTheirFirstLetters)
+{
+    loadScenario(probeScenario(
+        block("P1", {"status landed Earth", "pos 3 4", "Heading 45", "ALT2.5", "flightdata on"})));
+    ::Vessel &v = vessel("P1");
+    EXPECT_TRUE(v.ignoredLines.empty());
+    EXPECT_DOUBLE_EQ(v.state.place().longitude * DEG, 3);
+    EXPECT_DOUBLE_EQ(v.state.place().latitude * DEG, 4);
+    EXPECT_DOUBLE_EQ(v.state.place().heading * DEG, 45);
+    EXPECT_DOUBLE_EQ(v.state.altitude, 2.5);
+    EXPECT_TRUE(v.state.flightData);
 }
 
 TEST_F(ProbeTest, SavedScenarioLoadsToTheSameScenario)

@@ -158,6 +158,11 @@ struct VesselState {
     // control mode (AFCMODE bits: 1 elevator, 2 rudder, 4 ailerons), as the simulator starts them.
     int rcsMode = 1;
     int afcMode = 0;
+    // The radios the simulator gives a vessel: two nav receivers (NAVFREQ: their frequency steps)
+    // and the transponder's step (XPDR), written once the module enables it.
+    int navFreq[2] = {0, 0};
+    int xpdrStep = 0;
+    bool flightData = false; // FLIGHTDATA: the flight recorder runs
 
     VECTOR3 eulerAngles() const; // [rad]
     HOSTAPI Place place() const; // the program and tests read it too
