@@ -178,10 +178,13 @@ TEST_F(RuderoTest, DoorInMidTravelSurvivesSaveAndLoad)
     EXPECT_EQ(DOOR_OPENING, b.canopy2State);
     EXPECT_EQ(0.125, b.canopy2Proportion);
     // The doors were set behind the module's back, so the first ship still stands on its wheels;
-    // loaded with the gear half up, the second stands on its belly: every line but ALT agrees.
+    // loaded with the gear half up, the second stands on its belly: every line but the resting
+    // height and attitude (ALT, and the landed block's AROT) agrees.
     auto withoutAlt = [](std::vector<std::string> lines) {
         lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                   [](const std::string &l) { return l.rfind("ALT ", 0) == 0; }),
+                                   [](const std::string &l) {
+                                       return l.rfind("ALT ", 0) == 0 || l.rfind("AROT ", 0) == 0;
+                                   }),
                     lines.end());
         return lines;
     };
