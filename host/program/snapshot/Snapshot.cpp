@@ -1,6 +1,7 @@
-// Snapshot.cpp: running POV-Ray on the vessel's scene. The program is started without a shell, so
-// that a file name cannot become part of a command; what it prints goes into <png>.log, kept when
-// it fails.
+// Snapshot.cpp: running POV-Ray on the vessel's scene, with its textures beside it as TGA pictures.
+// The program is started without a shell, so that a file name cannot become part of a command; what
+// it prints goes into <png>.log, kept when it fails. The PNG keeps no date, so that drawing the same
+// scene again writes the same file.
 #include "Snapshot.h"
 
 #include <cstdio>
@@ -28,17 +29,63 @@ bool writeText(const std::string &path, const std::string &text)
     return fclose(f) == 0 && ok;
 }
 
+// An uncompressed 32-bit TGA, rows from the bottom up as the format has them by default.
+bool writeTga(const std::string &path, const TextureImage &picture)
+{
+    std::string out(18, '\0');
+    out[2] = 2; // true colour
+    out[12] = (char)(picture.width & 255);
+    out[13] = (char)(picture.width >> 8);
+    out[14] = (char)(picture.height & 255);
+    out[15] = (char)(picture.height >> 8);
+    out[16] = 32;
+    out[17] = 8; // bits of alpha
+    for (int y = picture.height - 1; y >= 0; y--)
+        for (int x = 0; x < picture.width; x++) {
+            const unsigned char *p = &picture.rgba[((size_t)y * picture.width + x) * 4];
+            out += (char)p[2];
+            out += (char)p[1];
+            out += (char)p[0];
+            out += (char)p[3];
+        }
+    return writeText(path, out);
+}
+
 #ifndef _WIN32
-std::string tail(const std::string &path)
+std::string readFile(const std::string &path)
 {
     std::string text;
     if (FILE *f = fopen(path.c_str(), "rb")) {
-        char buf[4096];
+        char buf[65536];
         size_t n;
         while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
             text.append(buf, n);
         fclose(f);
     }
+    return text;
+}
+
+// POV-Ray stamps its PNGs with the time of the render and its own name and platform: the chunks of
+// time and text are left out. Each chunk is its length, its type, its data and its checksum.
+bool dropStamps(const std::string &path)
+{
+    std::string png = readFile(path), kept = png.substr(0, 8);
+    size_t at = 8;
+    while (at + 12 <= png.size()) {
+        const unsigned char *p = (const unsigned char *)png.data() + at;
+        size_t length = (size_t)p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3];
+        if (at + 12 + length > png.size()) return false;
+        std::string type = png.substr(at + 4, 4);
+        if (type != "tIME" && type != "tEXt" && type != "zTXt" && type != "iTXt")
+            kept += png.substr(at, 12 + length);
+        at += 12 + length;
+    }
+    return at == png.size() && writeText(path, kept);
+}
+
+std::string tail(const std::string &path)
+{
+    std::string text = readFile(path);
     return text.size() > 600 ? text.substr(text.size() - 600) : text;
 }
 
@@ -62,17 +109,11 @@ bool pictureWritten(const std::string &path)
 host::Result render(const std::string &scene, const std::string &png, const std::string &log, int width,
                     int height)
 {
-    std::vector<std::string> args = {"povray",
-                                     "+I" + scene,
-                                     "+O" + png,
-                                     "+W" + std::to_string(width),
-                                     "+H" + std::to_string(height),
-                                     isPpm(png) ? "+FP" : "+FN",
-                                     "+A0.2",
-                                     "-D",
-                                     "-P",
-                                     "+Q9",
-                                     "-V"};
+    std::vector<std::string> args = {"povray", "+I" + scene, "+O" + png, "+W" + std::to_string(width),
+                                     "+H" + std::to_string(height), isPpm(png) ? "+FP" : "+FN", "+A0.2",
+                                     // One thread, and no jitter: threads sharing out the picture and
+                                     // random samples each change a pixel here and there between runs.
+                                     "+WT1", "-J", "-D", "-P", "+Q9", "-V"};
     std::vector<char *> argv;
     for (std::string &a : args)
         argv.push_back(&a[0]);
@@ -90,6 +131,7 @@ host::Result render(const std::string &scene, const std::string &png, const std:
     if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
         !pictureWritten(png))
         return host::Result::failure("povray failed on " + scene + ":\n" + tail(log));
+    if (!isPpm(png) && !dropStamps(png)) return host::Result::failure("cannot rewrite " + png);
     return host::Result::success();
 }
 #else
@@ -101,19 +143,27 @@ host::Result render(const std::string &, const std::string &, const std::string 
 
 } // namespace
 
-host::Result snapshot(const Vessel &v, const SnapshotRequest &request, const std::string &png)
+host::Result snapshot(const Vessel &v, const SnapshotRequest &request, const std::string &png,
+                      std::vector<std::string> *missingTextures)
 {
     if (request.width < 16 || request.height < 16 || request.width > 8000 || request.height > 8000)
         return host::Result::failure("a picture is 16 to 8000 pixels wide and high");
     std::string scene;
-    host::Result r = snapshotScene(v, request, scene);
+    SceneTextures textures;
+    textures.base = png;
+    host::Result r = snapshotScene(v, request, scene, nullptr, &textures);
     if (!r) return r;
+    if (missingTextures) *missingTextures = textures.missing;
     const std::string sceneFile = png + ".pov", log = png + ".log";
     if (!writeText(sceneFile, scene)) return host::Result::failure("cannot write " + sceneFile);
+    for (const auto &t : textures.images)
+        if (!writeTga(t.first, t.second)) return host::Result::failure("cannot write " + t.first);
     r = render(sceneFile, png, log, request.width, request.height);
     if (r) {
         remove(sceneFile.c_str());
         remove(log.c_str());
+        for (const auto &t : textures.images)
+            remove(t.first.c_str());
     }
     return r;
 }

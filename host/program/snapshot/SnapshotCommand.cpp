@@ -32,13 +32,17 @@ bool takeSnapshot(host::Simulation &sim, Report &report, const std::string &name
         error = name == "focus" ? std::string("no vessel has the focus") : "no vessel named \"" + name + "\"";
         return false;
     }
-    host::Result r = snapshot(*v, request, png);
+    std::vector<std::string> missing;
+    host::Result r = snapshot(*v, request, png, &missing);
     if (!r) {
         error = r.message;
         return false;
     }
+    std::string without;
+    for (const std::string &m : missing)
+        without += (without.empty() ? " (without a texture: " : "; ") + m;
     report.line("snapshot of " + v->name + " (" + request.view + ", " + std::to_string(request.width) + "x" +
-                std::to_string(request.height) + "): " + png);
+                std::to_string(request.height) + "): " + png + (without.empty() ? "" : without + ")"));
     return true;
 }
 
@@ -64,8 +68,8 @@ bool snapshotCommand(RunContext &ctx, const std::vector<std::string> &args, std:
 }
 
 const CommandRegistration snapshotRegistration(
-    {"snapshot", "<vessel|focus> <file.png> [outside|below|above|cockpit [<width> <height>]]", 2, 5, false,
-     snapshotCommand});
+    {"snapshot", "<vessel|focus> <file.png> [outside|below|above|cockpit|canopy [<width> <height>]]", 2, 5,
+     false, snapshotCommand});
 
 } // namespace
 
