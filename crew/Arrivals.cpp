@@ -4,6 +4,7 @@
 #include "CrewLink.h"
 #include "CrewRoster.h"
 #include "CrewText.h"
+#include "DeletedVessels.h"
 #include "ExchangeRecord.h"
 #include "PersonVessel.h"
 #include "TransferInTransit.h"
@@ -30,15 +31,28 @@ bool strictlyInside(double value, float low, float high)
 }
 
 // A vessel other than ship whose name is exactly name, case counting; null when there is none.
+// The simulator's lookup ignores case and gives the first of a name, which may be another's
+// ("UMmuTBASE" for "UMmuTBase"), or one this module deleted that stays to the frame's end: then
+// the list is searched.
 OBJHANDLE otherVesselNamedExactly(const char *name, OBJHANDLE ship)
 {
     char lookup[OBJECT_NAME_MAX + 2];
     copyCut(lookup, sizeof(lookup), name, OBJECT_NAME_MAX);
-    OBJHANDLE other = oapiGetObjectByName(lookup);
-    if (!other || other == ship || !oapiIsVessel(other)) return 0;
+    OBJHANDLE first = oapiGetObjectByName(lookup);
+    if (!first) return 0;
     char found[OBJECT_NAME_MAX + 2] = "";
-    oapiGetObjectName(other, found, OBJECT_NAME_MAX + 1);
-    return strcmp(found, name) == 0 ? other : 0;
+    if (first != ship && oapiIsVessel(first) && !deletedButThere(first)) {
+        oapiGetObjectName(first, found, OBJECT_NAME_MAX + 1);
+        if (strcmp(found, name) == 0) return first;
+    }
+    const int vessels = (int)oapiGetVesselCount();
+    for (int i = 0; i < vessels; i++) {
+        OBJHANDLE other = oapiGetVesselByIndex(i);
+        if (!other || other == ship || deletedButThere(other)) continue;
+        oapiGetObjectName(other, found, OBJECT_NAME_MAX + 1);
+        if (strcmp(found, name) == 0) return other;
+    }
+    return 0;
 }
 
 // Whether the ship is docked to sender; to any vessel when the sender is not known.
@@ -85,6 +99,9 @@ bool couldTakeCarrier(OBJHANDLE ship, OBJHANDLE carrier)
 
 VESSEL *personVessel(OBJHANDLE vessel)
 {
+    // One this module deleted may stay to the end of the frame: its person is aboard, or outside
+    // in another vessel, by now.
+    if (deletedButThere(vessel)) return 0;
     VESSEL *person = oapiGetVesselInterface(vessel);
     if (!person) return 0;
     const char *className = person->GetClassName();
@@ -183,6 +200,18 @@ void CrewLink::forgetAwaited()
 {
     memset(&awaitedRecord, 0, sizeof(awaitedRecord));
     memset(awaitedCarrier, 0, sizeof(awaitedCarrier));
+}
+
+void CrewLink::handBackAwaited()
+{
+    if (!awaitedRecord.name[0] || !shipHandle) return;
+    OBJHANDLE carrier = otherVesselNamedExactly(awaitedCarrier, shipHandle);
+    CrewExchangeRecord onDisk;
+    if (carrier && personVessel(carrier) && !readTransferRecord(onDisk)) {
+        exchangeRecord = awaitedRecord;
+        if (!writeExchangeFile(CREW_TRANSFER_FILE)) remove(CREW_TRANSFER_FILE); // a part is no record
+    }
+    forgetAwaited();
 }
 
 bool CrewLink::recordOfCarrier(OBJHANDLE carrier, const char *carrierName, CrewExchangeRecord &record,
@@ -299,7 +328,7 @@ int CrewRoster::takeArrival(CrewLink &entry, int found)
 
     OBJHANDLE focus = oapiGetFocusObject();
     if (found == ARRIVAL_WALKER) oapiSetFocusObject(vesselHandle);
-    if (!oapiDeleteVessel(arriving, 0)) {
+    if (!deletePersonVessel(arriving)) {
         // Aboard and outside at once would make two of one person: they stay outside.
         removeSlot(count - 1);
         if (focus) oapiSetFocusObject(focus);

@@ -86,6 +86,9 @@ struct CrewLink {
     bool awaitedPerson(char *carrierName, CrewExchangeRecord &record);
     void keepAwaited(const CrewExchangeRecord &record, const char *carrierName);
     void forgetAwaited();
+    // The ship leaves: a record it kept for a carrier still there goes back to the transfer file,
+    // when that holds none, so that the person steps out or is taken by a ship of the name.
+    void handBackAwaited();
 
 private:
     int scanFrom(int firstIndex);

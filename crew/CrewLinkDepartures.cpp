@@ -3,6 +3,7 @@
 // and its orientation; the free seats of the docked ship.
 #include "CrewLink.h"
 #include "CrewText.h"
+#include "DeletedVessels.h"
 #include "ExchangeRecord.h"
 #include "PersonOrientation.h"
 #include "PersonVessel.h"
@@ -169,7 +170,7 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
     VESSEL *carrierInterface = carrier ? oapiGetVesselInterface(carrier) : 0;
     if (!carrierInterface) {
         // Neither a carrier nor its record may be left behind for a person who stays aboard.
-        if (carrier) oapiDeleteVessel(carrier, 0);
+        if (carrier) deletePersonVessel(carrier);
         remove(CREW_TRANSFER_FILE);
         return PERSON_CARRIER_LOST;
     }

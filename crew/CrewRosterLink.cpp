@@ -44,7 +44,10 @@ CrewLink *CrewRoster::link() const
 
 void CrewRoster::releaseLink()
 {
-    if (CrewLink *entry = link()) giveBackLinkEntry((int)(entry - crewLinkTable));
+    if (CrewLink *entry = link()) {
+        entry->handBackAwaited();
+        giveBackLinkEntry((int)(entry - crewLinkTable));
+    }
     setupState = 0;
     linkIndex = CREW_NO_LINK;
 }

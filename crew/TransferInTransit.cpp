@@ -2,6 +2,7 @@
 // left without its ship made a walker.
 #include "TransferInTransit.h"
 #include "CrewText.h"
+#include "DeletedVessels.h"
 #include "PersonVessel.h"
 #include "RoleTable.h"
 
@@ -95,8 +96,8 @@ bool carrierBecomesWalker(OBJHANDLE carrier, const CrewExchangeRecord &record)
     OBJHANDLE walker = createPersonVesselNamed(name, status);
     if (focus) oapiSetFocusObject(focus);
     if (!walker) return false;
-    if (!oapiDeleteVessel(carrier, 0)) {
-        oapiDeleteVessel(walker, 0); // one person, one vessel
+    if (!deletePersonVessel(carrier)) {
+        deletePersonVessel(walker); // one person, one vessel
         return false;
     }
     remove(CREW_TRANSFER_FILE);

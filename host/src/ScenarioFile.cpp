@@ -110,10 +110,7 @@ Result readShips(const Reader &r, size_t &i, Scenario &out)
         ship.line = (int)i + 1;
         if (ship.name.empty()) return r.error(i, "vessel without a name: \"" + t + "\"");
         if (ship.className.empty()) return r.error(i, "vessel \"" + ship.name + "\" without a class");
-        for (const ScenarioShip &other : out.ships)
-            if (equalsNoCase(other.name, ship.name))
-                return r.error(i, "second vessel named \"" + ship.name + "\" (first at line " +
-                                      std::to_string(other.line) + ")");
+        // Two ships may share a name, as in the simulator.
         size_t shipLine = i;
         bool ended = false;
         for (i = shipLine + 1; i < r.lines.size(); i++) {

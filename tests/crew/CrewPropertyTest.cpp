@@ -2,11 +2,13 @@
 // additions, saves and loads (an earlier save loaded again too), restarts, ship deletions, with
 // faults (a full ship, a closed airlock, exchange files that cannot be written or are removed while
 // a carrier waits, a host that makes no walker, the crew add-on missing), ship names from a set
-// that look alike as carriers write them, two ships sending to one at the same moment, a stray
+// that look alike as carriers write them or are the same, ships standing together so that a walker
+// is in both airlocks in one frame, two ships sending to one at the same moment, a stray
 // carrier and a stale transfer record from an earlier session, walkers without a label and blocks
 // of more than a hundred crew lines. Checked after every action by the identity census: each
 // person, with their name, function, age, pulse and weight, is aboard exactly one ship (or in its
-// kept crew lines), or outside as exactly one walker or carrier, counted from the start.
+// kept crew lines), or outside as exactly one walker or carrier, counted from the start. A vessel
+// the crew deleted stays in the list, found by name, to the end of its frame, as in the simulator.
 #include "RuderoCrewFixture.h"
 
 #include "CrewText.h"
@@ -27,13 +29,15 @@ namespace
 using crewtest::RuderoCrewFixture;
 
 // Pairs of ship names, one pair a run: blanks, case, "_", long names cut in their carriers' names,
-// names that begin with each other.
+// names that begin with each other, one name twice (the simulator allows it).
 const char *const SHIP_NAMES[][2] = {
     {"R1", "R2"},
     {"Base X", "Base_X"},
     {"rudero", "Rudero Two"},
     {"Big Base", "Big Base 2"},
-    {"Orbital Station Number Forty Two A", "Orbital Station Number Forty Two B"}};
+    {"Orbital Station Number Forty Two A", "Orbital Station Number Forty Two B"},
+    {"Twin", "Twin"},
+    {"Base", "BASE"}};
 const int SHIP_NAME_PAIRS = sizeof(SHIP_NAMES) / sizeof(SHIP_NAMES[0]);
 const char *const FUNCTION_CODES[] = {"", "Capt", "Doc", "Pax", "Tech"};
 const int ACTIONS_PER_RUN = 150;
@@ -58,11 +62,13 @@ Person personOfLine(const std::string &value)
 struct Run {
     unsigned seed;
     bool addonMissing;
+    bool together; // both ships in one place: a walker set down in one airlock is in both
 };
 
 void PrintTo(const Run &r, std::ostream *os)
 {
-    *os << "seed " << r.seed << (r.addonMissing ? ", crew add-on missing" : "");
+    *os << "seed " << r.seed << (r.addonMissing ? ", crew add-on missing" : "")
+        << (r.together ? ", ships together" : "");
 }
 
 class CrewProperty : public RuderoCrewFixture, public testing::WithParamInterface<Run>
@@ -108,22 +114,37 @@ protected:
         if (--everybody[p] == 0) everybody.erase(p);
     }
 
-    void makeShip(int s, const std::string &crewLine)
+    void makeShip(int s, const std::string &crewLine) { makeShip(s, names[s], crewLine); }
+    void makeShip(int s, const std::string &name, const std::string &crewLine)
     {
-        rudero(names[s], {"STATUS Landed Earth", "POS " + std::to_string(s) + " 0", "HEADING 0", crewLine});
+        const int lon = GetParam().together ? 0 : s;
+        rudero(name, {"STATUS Landed Earth", "POS " + std::to_string(lon) + " 0", "HEADING 0", crewLine});
         givePorts();
     }
 
     void givePorts()
     {
         for (int s = 0; s < 2; s++) {
-            ::Vessel *v = sim.findVessel(names[s]);
+            ::Vessel *v = shipOrNull(s);
             if (v && v->docks.empty())
                 sim.addDockPort(*v, _V(0, 0, s == 0 ? 8 : -8), _V(0, 0, s == 0 ? 1 : -1), _V(0, 1, 0));
         }
     }
 
-    ::Vessel &ship(int s) { return vessel(names[s]); }
+    // The ships by their place among the RUDEROs of the list: two may share a name. A ship made
+    // again may change places with the other; each is still one of the two.
+    ::Vessel *shipOrNull(int s)
+    {
+        for (::Vessel *v : sim.vessels())
+            if (!v->deleted && v->className == "RUDERO" && s-- == 0) return v;
+        return nullptr;
+    }
+    ::Vessel &ship(int s)
+    {
+        ::Vessel *v = shipOrNull(s);
+        if (!v) throw std::runtime_error("no ship " + std::to_string(s));
+        return *v;
+    }
     bool docked() { return ship(0).docks.at(0).docked != nullptr; }
 
     std::vector<::Vessel *> walkers()
@@ -218,11 +239,12 @@ protected:
         }
         for (const std::string &line : keptLines(s))
             forget(personOfLine(line));
+        const std::string shipName = ship(s).name; // the two may have changed places
         ASSERT_TRUE(sim.deleteVessel(&ship(s)));
         const std::string name = "Re " + letters(replaced++);
-        makeShip(s, "UMMUCREW Pax-" + name.substr(0, 2) + "_" + name.substr(3) + "-40-70-70");
+        makeShip(s, shipName, "UMMUCREW Pax-" + name.substr(0, 2) + "_" + name.substr(3) + "-40-70-70");
         expect(Person{name, "Pax", 40, 70, 70});
-        trace << names[s] << " deleted and made again with " << name << "\n";
+        trace << shipName << " deleted and made again with " << name << "\n";
     }
 
     static std::string letters(int n)
@@ -241,12 +263,15 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CrewProperty,
-                         testing::Values(Run{1, false}, Run{2, false}, Run{3, false}, Run{4, false},
-                                         Run{5, false}, Run{6, false}, Run{7, false}, Run{8, false},
-                                         Run{9, true}, Run{10, true}),
+                         testing::Values(Run{1, false, false}, Run{2, false, false}, Run{3, false, false},
+                                         Run{4, false, false}, Run{5, false, false}, Run{6, false, false},
+                                         Run{7, false, false}, Run{8, false, false}, Run{9, true, false},
+                                         Run{10, true, false}, Run{11, false, true}, Run{12, false, true},
+                                         Run{13, false, true}, Run{14, false, true}),
                          [](const testing::TestParamInfo<Run> &info) {
                              return "seed" + std::to_string(info.param.seed) +
-                                    (info.param.addonMissing ? "_addonMissing" : "");
+                                    (info.param.addonMissing ? "_addonMissing" : "") +
+                                    (info.param.together ? "_together" : "");
                          });
 
 TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
@@ -272,11 +297,11 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
             for (int n = pick(3); n > 0; n--)
                 press(here, pick(2) ? OAPI_KEY_1 : OAPI_KEY_2);
             press(here, OAPI_KEY_E);
-            trace << names[s] << " E: " << hud(here) << "\n";
+            trace << ship(s).name << " E: " << hud(here) << "\n";
             break;
         case 2:
             press(here, OAPI_KEY_ESCAPE);
-            trace << names[s] << " Esc: " << hud(here) << "\n";
+            trace << ship(s).name << " Esc: " << hud(here) << "\n";
             break;
         case 3: // a walker goes to an airlock, which lets it in if open with a seat free
             if (outside.empty()) break;
@@ -304,7 +329,7 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
             break;
         case 7:
             press(here, OAPI_KEY_D);
-            trace << names[s] << " D: " << hud(here) << "\n";
+            trace << ship(s).name << " D: " << hud(here) << "\n";
             break;
         case 8: { // somebody new through the three boxes; a full ship refuses them
             const std::string name = "Nu " + letters(added++);
@@ -313,14 +338,14 @@ TEST_P(CrewProperty, EverybodyIsAlwaysInExactlyOnePlaceAndUnchanged)
             const int age = 20 + pick(50);
             ASSERT_TRUE(addThroughDialog(here, name, std::to_string(age), function)) << trace.str();
             if (hud(here).compare(0, 5, "Crew ") == 0) expect(Person{name, function, age, 70, 70});
-            trace << names[s] << " M " << name << ": " << hud(here) << "\n";
+            trace << ship(s).name << " M " << name << ": " << hud(here) << "\n";
             break;
         }
         case 9: // a save and a load, at times right after E with a carrier still under way; the
                 // host must be able to make walkers again for the load
             if (pick(2)) {
                 press(here, OAPI_KEY_E);
-                trace << names[s] << " E: " << hud(here) << "\n";
+                trace << ship(s).name << " E: " << hud(here) << "\n";
             }
             if (noWalkerClass) {
                 folder.write("Config/Vessels/UMmu.cfg", "ClassName = UMmu\nModule = UMmu\n");

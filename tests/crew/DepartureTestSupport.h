@@ -100,15 +100,18 @@ protected:
     // Lets a quarter second and more pass and asks the ship for arrivals in that step, after every
     // clbkPostStep, as the ship's own clbkPostStep does in the simulator: a vessel the ship deletes
     // then leaves at the end of that step.
-    int arrivalsAfterScanTime(RosterShip &ship)
+    int arrivalsAfterScanTime(RosterShip &ship) { return arrivalsInOneStep({&ship}).at(0); }
+
+    // The same for several ships, one after the other in one step: what each scan found.
+    std::vector<int> arrivalsInOneStep(const std::vector<RosterShip *> &ships)
     {
-        scanning = &ship;
-        scanResult = ARRIVAL_NOT_READY;
+        scanning = ships;
+        scanResults.assign(ships.size(), ARRIVAL_NOT_READY);
         sim.addPluginPostStep(scanInTheStep);
         sim.step(ARRIVAL_SCAN_SECONDS + 0.05);
         sim.removePluginPostStep(scanInTheStep);
-        scanning = nullptr;
-        return scanResult;
+        scanning.clear();
+        return scanResults;
     }
 
     // Whether the vessel is gone or marked for deletion: the simulator keeps a deleted vessel to
@@ -137,15 +140,16 @@ protected:
     ::Vessel *find(const std::string &name) const { return sim.findVessel(name); }
 
 private:
-    static RosterShip *scanning;
-    static int scanResult;
+    static std::vector<RosterShip *> scanning;
+    static std::vector<int> scanResults;
     static void scanInTheStep(double, double, double)
     {
-        if (scanning) scanResult = scanning->roster.receiveArrivals();
+        for (std::size_t i = 0; i < scanning.size(); i++)
+            scanResults[i] = scanning[i]->roster.receiveArrivals();
     }
 };
-inline RosterShip *DepartureFixture::scanning = nullptr;
-inline int DepartureFixture::scanResult = 0;
+inline std::vector<RosterShip *> DepartureFixture::scanning;
+inline std::vector<int> DepartureFixture::scanResults;
 
 // The bytes of an exchange record for a person of that record name.
 inline std::string recordOf(const char *name, int age = 40, int pulse = 70, int weight = 70)

@@ -323,6 +323,25 @@ TEST_F(Transfers, AStrayCarrierAndAStaleRecordOfAnEarlierSessionDoNotBlock)
     EXPECT_EQ(70, zed->attachmentsOf(true).back()->pos.z);
 }
 
+// The record kept by the receiving ship is all that names the person once the file is gone: the
+// ship that leaves puts it back, and the carrier's person steps out at the next look.
+TEST_F(Transfers, AReceivingShipThatGoesPutsTheKeptRecordBack)
+{
+    RosterShip &ship = readyShip("A", 2, {ILKA, BOB});
+    RosterShip &base = readyShip("Base", 4);
+    dockShips(ship, base);
+    ASSERT_EQ(DEPARTURE_TRANSFERRED, ship.roster.evaMember("Ilka Dorn"));
+    folder.remove(TRANSFER_PATH);
+    deleteShip(base);
+    ASSERT_TRUE(folder.exists(TRANSFER_PATH));
+    EXPECT_EQ("UMmu_Capt-Ilka Dorn", textAt(fileBytes(TRANSFER_PATH), EXCHANGE_NAME_OFFSET));
+    arrivalsAfterScanTime(ship);
+    EXPECT_EQ(nullptr, find("UMmuTBase"));
+    ::Vessel *ilka = find("UMmu_Capt-Ilka_Dorn");
+    ASSERT_NE(nullptr, ilka);
+    EXPECT_EQ(35, ilka->attachmentsOf(true).back()->pos.x);
+}
+
 TEST_F(Transfers, APersonWhoseShipWasDeletedOnTheWayStepsOutAndTheNextTransferGoesAhead)
 {
     RosterShip &ship = readyShip("A", 2, {ILKA, BOB});

@@ -112,8 +112,6 @@ TEST(ScenarioFile, MalformedFilesNameFileAndLine)
         {"ship line without a colon", "BEGIN_SHIPS\nA HostProbe\nEND\nEND_SHIPS\n", 2, "<name>:<class>"},
         {"ship without a class", "BEGIN_SHIPS\nA:\nEND\nEND_SHIPS\n", 2, "without a class"},
         {"ship without a name", "BEGIN_SHIPS\n:HostProbe\nEND\nEND_SHIPS\n", 2, "without a name"},
-        {"two ships of one name", "BEGIN_SHIPS\nA:HostProbe\nEND\na:HostProbe\nEND\nEND_SHIPS\n", 4,
-         "second vessel"},
         {"ships never closed", "\nBEGIN_SHIPS\nA:HostProbe\nEND\n", 2, "without END_SHIPS"},
         {"description never closed", "BEGIN_DESC\ntext\n", 1, "without END_DESC"},
         {"block inside a block", "BEGIN_CAMERA\nBEGIN_HUD\nEND_HUD\nEND_CAMERA\n", 2, "inside BEGIN_CAMERA"},

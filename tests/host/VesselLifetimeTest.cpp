@@ -185,6 +185,16 @@ TEST_F(ProbeTest, FocusGoesToTheNearestVesselNotToTheCameraTarget)
     EXPECT_EQ(sim.focus(), &vessel("P4")); // 50 m from P3, P2 is 104 m away
 }
 
+TEST_F(ProbeTest, AScenarioMayHoldTwoShipsOfOneName)
+{
+    loadScenario(probeScenario("Twin:HostProbe\n  PROBE_VALUE 1\nEND\ntwin:HostProbe\n  PROBE_VALUE 2\nEND\n",
+                               "Twin"));
+    ASSERT_EQ(sim.vessels().size(), 2u);
+    EXPECT_EQ(sim.focus(), sim.vessels()[0]);
+    EXPECT_EQ(probeValue(*sim.findVessel("TWIN")), 1);
+    EXPECT_EQ(probeValue(*sim.vessels()[1]), 2);
+}
+
 TEST_F(ProbeTest, TwoVesselsMayShareANameAndALookupGivesTheFirst)
 {
     ::Vessel *first = sim.createVessel("Twin", "HostProbe", std::vector<std::string>());
