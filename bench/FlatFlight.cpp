@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/Vessel.h"
 #include "RigidBody.h"
@@ -73,7 +74,7 @@ struct Bases {
 const Bases bases;
 
 struct Air {
-    double density, pressure, speedOfSound, viscosity;
+    double density, pressure, temperature, speedOfSound, viscosity;
 };
 
 Air airAt(double altitude)
@@ -86,6 +87,7 @@ Air airAt(double altitude)
         i--;
     double t = bases.temperature[i] + LAYER_LAPSE[i] * (h - LAYER_BASE[i]);
     Air a;
+    a.temperature = t;
     a.speedOfSound = sqrt(HEAT_RATIO * GAS_CONSTANT * t);
     a.viscosity = 1.458e-6 * t * sqrt(t) / (t + 110.4);
     if (z >= ATMOSPHERE_TOP) {
@@ -128,6 +130,16 @@ struct Loads {
     }
 };
 
+// Vessel-frame loads held over a step.
+struct Held {
+    VECTOR3 force, torque;
+    void add(const VECTOR3 &f, const VECTOR3 &at)
+    {
+        force += f;
+        torque += crossp(at, f);
+    }
+};
+
 double clamp(double x, double lo, double hi)
 {
     if (!(x > lo)) return lo;
@@ -149,6 +161,10 @@ double wrapAngle(double a)
     return a;
 }
 
+// The surface type of each attitude input and its aerodynamic control mode bit.
+constexpr int INPUT_SURFACE[3] = {AIRCTRL_ELEVATOR, AIRCTRL_AILERON, AIRCTRL_RUDDER};
+constexpr int INPUT_MODE_BIT[3] = {1, 4, 2};
+
 void setAxis(Vessel &v, int axis, double level)
 {
     level = clamp(level, -1, 1);
@@ -156,14 +172,7 @@ void setAxis(Vessel &v, int axis, double level)
         v.thrusters[i].level = level > 0 ? level : 0;
     for (int i : v.axes[axis].negative)
         v.thrusters[i].level = level < 0 ? -level : 0;
-}
-
-double axisInput(const Vessel &v, int axis)
-{
-    const AxisGroups &g = v.axes[axis];
-    double p = g.positive.empty() ? 0.0 : v.thrusters[g.positive[0]].level;
-    double n = g.negative.empty() ? 0.0 : v.thrusters[g.negative[0]].level;
-    return clamp(p - n, -1, 1);
+    v.levels[INPUT_SURFACE[axis]].transient = level;
 }
 
 // The hold works the pitch and bank inputs from the attitude against the local horizon.
@@ -186,15 +195,24 @@ void holdAttitude(Vessel &v, const Geographic &g, const Air &air)
                 scale * (BANK_GAIN * wrapAngle(v.holdBankTarget - bank) - BANK_RATE_GAIN * -v.omega.z));
 }
 
-void driveSurfaces(Vessel &v)
+// Each type's level follows its target by at most dt over its delay; the animations show it.
+void moveSurfaces(Vessel &v, double dt)
 {
     if (v.surfaces.empty()) return;
-    const double input[3] = {axisInput(v, PITCH), axisInput(v, BANK), axisInput(v, YAW)};
-    for (Surface &cs : v.surfaces) {
-        if (cs.input == NO_INPUT) continue;
-        cs.level = input[cs.input];
-        if (cs.anim >= 0) v.animState[(size_t)cs.anim] = 0.5 * (cs.level + 1);
+    int transient[6] = {0, 0, 0, 0, 0, 0};
+    for (int a = 0; a < 3; a++)
+        transient[INPUT_SURFACE[a]] = v.afcMode & INPUT_MODE_BIT[a];
+    for (int t = 0; t < 6; t++) {
+        SurfaceLevel &s = v.levels[t];
+        const double target = clamp(s.permanent + (transient[t] ? s.transient : 0.0), -1, 1);
+        const double travel = dt / 1.0; // a full travel a second
+        if (target > s.level)
+            s.level = target - s.level > travel ? s.level + travel : target;
+        else if (target < s.level)
+            s.level = s.level - target > travel ? s.level - travel : target;
     }
+    for (const Surface &cs : v.surfaces)
+        if (cs.anim >= 0) v.animState[(size_t)cs.anim] = 0.5 * (v.levels[cs.type].level + 1);
 }
 
 // Thrust of every thruster for the step; tanks short of what they are asked share it out.
@@ -227,63 +245,85 @@ void fireThrusters(Vessel &v, double dt, double pressure, int &count)
         v.tankMass[t] = v.tankDemand[t] > v.tankMass[t] ? 0.0 : v.tankMass[t] - v.tankDemand[t];
 }
 
-void addAir(const Vessel &v, const Body &s, const Air &air, Loads &l)
+// The air's loads from the airspeed at the centre of gravity, once a step.
+void addAir(const Vessel &v, const Body &s, const Air &air, const VECTOR3 &I, double dt, Held &l)
 {
     if (!(air.density > 0)) return;
     const VECTOR3 vb = tmul(s.R, s.vel);
-    for (const Airfoil &af : v.airfoils) {
-        if (!af.coefficients) continue;
-        const VECTOR3 pv = vb + crossp(s.omega, af.ref);
-        const double across = af.horizontal ? pv.x : pv.y;
-        const double speed = sqrt(across * across + pv.z * pv.z);
-        if (!(speed > 0)) continue;
-        const double a = across / speed, z = pv.z / speed;
-        const VECTOR3 lift = af.horizontal ? _V(z, 0, -a) : _V(0, z, -a);
-        const VECTOR3 drag = af.horizontal ? _V(-a, 0, -z) : _V(0, -a, -z);
-        const double angle = atan2(-across, pv.z);
-        const double v3 = length(pv);
-        double cl = 0, cm = 0, cd = 0;
-        af.coefficients(v.iface, angle, v3 / air.speedOfSound, air.density * v3 * af.c / air.viscosity,
-                        af.context, &cl, &cm, &cd);
-        if (!std::isfinite(cl) || !std::isfinite(cm) || !std::isfinite(cd)) continue;
-        const double qS = 0.5 * air.density * speed * speed * af.S;
-        l.add(s, lift * (qS * cl) + drag * (qS * cd), af.ref);
-        if (af.horizontal)
-            l.torque.y += qS * af.c * cm;
-        else
-            l.torque.x -= qS * af.c * cm;
+    if (vb.z == 0) return;
+    const double speed = length(vb);
+    const double q = 0.5 * air.density * speed * speed;
+    const VECTOR3 drag = vb * (-1 / speed);
+    const VECTOR3 lift = unit(_V(0, vb.z, -vb.y)), side = unit(_V(vb.z, 0, -vb.x));
+    if (v.airfoils.empty()) {
+        const VECTOR3 u = -drag;
+        const VECTOR3 &cs = v.crossSections;
+        const double area =
+            0.5 * (cs.x * v.cw[2] * fabs(u.x) + cs.y * v.cw[3] * fabs(u.y) + cs.z * v.cw[0] * fabs(u.z));
+        l.add(drag * (q * area), _V(0, 0, 0));
+        const double k = v.size * v.mass * air.density;
+        l.torque.x += k * speed * cs.y * sin(atan2(-vb.y, vb.z)) * v.pitchMomentScale;
+        l.torque.y += k * speed * cs.x * sin(atan2(vb.x, vb.z)) * v.bankMomentScale;
+        for (int i = 0; i < 3; i++)
+            l.torque.data[i] -= k * s.omega.data[i] * v.rotDrag.data[i];
+    } else {
+        const double aoa = atan2(-vb.y, vb.z), beta = atan2(-vb.x, vb.z);
+        const double mach = speed / sqrt(1.4 * 286.91 * air.temperature);
+        const double rePerChord = air.density * speed / 1.7894e-5;
+        const VECTOR3 u = -drag;
+        for (const Airfoil &af : v.airfoils) {
+            if (!af.coefficients) continue;
+            double cl = 0, cm = 0, cd = 0;
+            af.coefficients(v.iface, af.horizontal ? beta : aoa, mach, rePerChord * af.c, af.context, &cl,
+                            &cm, &cd);
+            if (!std::isfinite(cl) || !std::isfinite(cm) || !std::isfinite(cd)) continue;
+            const VECTOR3 &cs = v.crossSections;
+            double S = af.S;
+            if (S == 0)
+                S = af.horizontal ? fabs(u.z) * cs.z + fabs(u.x) * cs.z : fabs(u.z) * cs.z + fabs(u.y) * cs.y;
+            const double qS = q * S;
+            l.add((af.horizontal ? side : lift) * (qS * cl) + drag * (qS * cd), af.ref);
+            const double moment = q * af.S * af.c * cm;
+            if (af.horizontal)
+                l.torque.y -= moment;
+            else
+                l.torque.x -= moment;
+        }
+        const double w = speed + 30;
+        const double k = 0.5 * air.density * w * w * v.crossSections.y;
+        for (int i = 0; i < 3; i++) {
+            double d = k * v.rotDrag.data[i];
+            const double cap = I.data[i] / dt;
+            if (d > cap) d = cap;
+            l.torque.data[i] -= d * s.omega.data[i];
+        }
     }
     for (const Surface &cs : v.surfaces) {
-        if (cs.level == 0 || !std::isfinite(cs.level)) continue;
-        const VECTOR3 pv = vb + crossp(s.omega, cs.ref);
-        const double across = cs.hingedOnX ? pv.y : pv.x;
-        const double speed = sqrt(across * across + pv.z * pv.z);
-        if (!(speed > 0)) continue; // no flow in the plane: no lift
-        const double a = across / speed, z = pv.z / speed;
-        const VECTOR3 lift = cs.hingedOnX ? _V(0, z, -a) : _V(z, 0, -a);
-        const double f = 0.5 * air.density * speed * speed * cs.area * cs.dCl * cs.level;
-        l.add(s, lift * (cs.sign * f), cs.ref);
+        const double level = v.levels[cs.type].level;
+        if (level == 0 || !std::isfinite(level)) continue;
+        const double f = q * cs.area * cs.dCl * level;
+        VECTOR3 force;
+        switch (cs.axis) {
+        case AIRCTRL_AXIS_XNEG:
+            force = lift * f;
+            break;
+        case AIRCTRL_AXIS_YPOS:
+            force = side * -f;
+            break;
+        case AIRCTRL_AXIS_YNEG:
+            force = side * f;
+            break;
+        default:
+            force = lift * -f;
+            break;
+        }
+        l.add(force + drag * (fabs(level) * q * cs.area), cs.ref);
     }
     for (const DragElement &de : v.dragElements) {
         const double d = *de.drag;
         if (!(d != 0) || !std::isfinite(d)) continue;
-        const VECTOR3 pv = vb + crossp(s.omega, de.ref);
-        const double speed = length(pv);
-        if (!(speed > 0)) continue;
-        l.add(s, pv * (-0.5 * air.density * speed * d * de.factor), de.ref);
+        l.add(drag * (q * d * de.factor), de.ref);
     }
-    const double speed = length(vb);
-    if (v.airfoils.empty() && speed > 0) {
-        const VECTOR3 u = vb / speed;
-        const double cwz = u.z >= 0 ? v.cw[0] : v.cw[1];
-        const double area = u.x * u.x * v.cw[2] * v.crossSections.x +
-                            u.y * u.y * v.cw[3] * v.crossSections.y + u.z * u.z * cwz * v.crossSections.z;
-        l.add(s, u * (-0.5 * air.density * speed * speed * area), _V(0, 0, 0));
-    }
-    const double size = v.size > 0 ? v.size : 1.0;
-    const double k = 0.5 * air.density * size * size * size * size;
-    for (int i = 0; i < 3; i++)
-        l.torque.data[i] -= v.rotDrag.data[i] * k * s.omega.data[i] * (speed + size * fabs(s.omega.data[i]));
 }
 
 VECTOR3 alongGround(const VECTOR3 &d, const VECTOR3 &n, const VECTOR3 &fallback)
@@ -332,52 +372,23 @@ struct Acceleration {
     int contacts;
 };
 
-Acceleration accelerationAt(const Vessel &v, const Body &s, const Air &air, double mass, const VECTOR3 &I,
-                            int thrusts)
+Acceleration accelerationAt(const Vessel &v, const Body &s, const Held &held, double mass, const VECTOR3 &I)
 {
     Loads l{_V(0, 0, 0), _V(0, 0, 0), 0};
     VECTOR3 d = s.pos - CENTRE;
     double r = length(d);
-    l.force = (r < 1.0 ? _V(0, 0, 0) : d * (-EARTH_GM / (r * r * r))) * mass;
-    addAir(v, s, air, l);
-    for (int i = 0; i < thrusts; i++)
-        l.add(s, v.thrust[(size_t)i].force, v.thrust[(size_t)i].pos);
+    l.force = (r < 1.0 ? _V(0, 0, 0) : d * (-EARTH_GM / (r * r * r))) * mass + mul(s.R, held.force);
+    l.torque = held.torque;
     addGround(v, s, mass, l);
     const VECTOR3 &w = s.omega;
     VECTOR3 t = l.torque - crossp(w, _V(I.x * w.x, I.y * w.y, I.z * w.z));
     return Acceleration{l.force / mass, _V(t.x / I.x, t.y / I.y, t.z / I.z), l.contacts};
 }
 
-int surfaceInput(AIRCTRL_TYPE type)
+Body advanced(const Body &s, const Body &r, const Acceleration &a, double h)
 {
-    switch (type) {
-    case AIRCTRL_ELEVATOR:
-        return PITCH;
-    case AIRCTRL_AILERON:
-        return BANK;
-    case AIRCTRL_RUDDER:
-        return YAW;
-    default:
-        return NO_INPUT;
-    }
-}
-
-// Which plane a surface pushes in and which way, as the host reads its axis and type.
-void surfaceSense(const host::ControlSurface &cs, bool &hingedOnX, double &sign)
-{
-    int axis = cs.axis;
-    if (axis == AIRCTRL_AXIS_AUTO) {
-        if (cs.type == AIRCTRL_RUDDER || cs.type == AIRCTRL_RUDDERTRIM)
-            axis = AIRCTRL_AXIS_YPOS;
-        else if (cs.type == AIRCTRL_AILERON)
-            axis = cs.ref.x >= 0 ? AIRCTRL_AXIS_XPOS : AIRCTRL_AXIS_XNEG;
-        else if (cs.type == AIRCTRL_FLAP)
-            axis = AIRCTRL_AXIS_XNEG;
-        else
-            axis = AIRCTRL_AXIS_XPOS;
-    }
-    hingedOnX = axis != AIRCTRL_AXIS_YPOS && axis != AIRCTRL_AXIS_YNEG;
-    sign = axis == AIRCTRL_AXIS_YNEG || axis == AIRCTRL_AXIS_XNEG ? 1.0 : -1.0;
+    return Body{s.pos + r.vel * h, s.vel + a.linear * h, mul(s.R, rotationAbout(r.omega * h)),
+                s.omega + a.angular * h};
 }
 
 } // namespace
@@ -417,16 +428,23 @@ bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, V
         out.animState.push_back(a.state);
     out.surfaces.clear();
     for (const host::ControlSurface &cs : v.controlSurfaces) {
+        if ((unsigned)cs.type >= 6u) continue;
         Surface s;
         s.ref = cs.ref;
         s.area = cs.area;
         s.dCl = cs.dCl;
-        surfaceSense(cs, s.hingedOnX, s.sign);
-        s.input = surfaceInput(cs.type);
+        s.axis = cs.axis;
+        s.type = (int)cs.type;
         s.anim = cs.anim < v.animations.size() ? (int)cs.anim : -1;
-        s.level = cs.level;
         out.surfaces.push_back(s);
     }
+    for (int t = 0; t < 6; t++) {
+        const host::SurfaceLevel &l = v.surfaceLevels[t];
+        out.levels[t] = SurfaceLevel{l.level, l.permanent, l.transient};
+    }
+    out.afcMode = v.state.afcMode;
+    out.pitchMomentScale = v.pitchMomentScale;
+    out.bankMomentScale = v.bankMomentScale;
     out.dragElements.clear();
     for (const host::DragElement &de : v.dragElements)
         if (de.drag) out.dragElements.push_back(DragElement{de.drag, de.factor, de.ref});
@@ -474,7 +492,12 @@ bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, V
     out.brakes = pilot ? pilot->brakes : 0;
     out.pos = v.state.rpos;
     out.vel = v.state.rvel;
-    out.omega = v.state.vrot;
+    out.omega = -v.state.vrot;
+    const host::StepEndAcceleration &e = v.stepEnd;
+    out.endValid = e.valid && memcmp(e.pos.data, v.state.rpos.data, sizeof(e.pos.data)) == 0 &&
+                   memcmp(e.vel.data, v.state.rvel.data, sizeof(e.vel.data)) == 0;
+    out.endLinear = e.linear;
+    out.endAngular = e.angular;
     out.R = v.state.rotation;
     const host::Place place = v.state.place();
     out.longitude = place.longitude;
@@ -485,45 +508,48 @@ bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, V
     return true;
 }
 
-void flyVessel(Vessel &v, double dt, double maxSubstep)
+void flyVessel(Vessel &v, double dt)
 {
-    // The air where the step starts serves the hold, the thrusters and the first evaluation.
+    // The air where the step starts serves the hold, the thrusters and the air's loads.
     Geographic g = geographic(v.pos);
     Air air = airAt(g.radius - EARTH_RADIUS);
     holdAttitude(v, g, air);
-    driveSurfaces(v);
+    moveSurfaces(v, dt);
     double mass = v.emptyMass;
     for (double m : v.tankMass)
         mass += m;
     if (!(mass > 0) || !std::isfinite(mass)) return;
+    v.mass = mass;
     int thrusts = 0;
     fireThrusters(v, dt, air.pressure, thrusts);
     const double size = v.size > 0 ? v.size : 1.0;
-    const double fallback = 0.4 * size * size;
+    const double fallback[3] = {2 * size, 2 * size, size};
     VECTOR3 I;
     for (int i = 0; i < 3; i++)
-        I.data[i] = mass * (v.pmi.data[i] > 0 && std::isfinite(v.pmi.data[i]) ? v.pmi.data[i] : fallback);
+        I.data[i] = mass * (v.pmi.data[i] > 0 && std::isfinite(v.pmi.data[i]) ? v.pmi.data[i] : fallback[i]);
 
-    // Kick-drift-kick over equal parts of the step.
-    int parts = (int)ceil(dt / maxSubstep - 1e-9);
-    if (parts < 1) parts = 1;
-    const double h = dt / parts;
     Body s{v.pos, v.vel, v.R, v.omega};
-    Acceleration a = accelerationAt(v, s, air, mass, I, thrusts);
-    for (int k = 0; k < parts; k++) {
-        s.vel += a.linear * (0.5 * h);
-        s.omega += a.angular * (0.5 * h);
-        s.pos += s.vel * h;
-        s.R = mul(s.R, rotationAbout(s.omega * h));
-        a = accelerationAt(v, s, airAt(length(s.pos - CENTRE) - EARTH_RADIUS), mass, I, thrusts);
-        s.vel += a.linear * (0.5 * h);
-        s.omega += a.angular * (0.5 * h);
-    }
+    Held held{_V(0, 0, 0), _V(0, 0, 0)};
+    addAir(v, s, air, I, dt, held);
+    for (int i = 0; i < thrusts; i++)
+        held.add(v.thrust[(size_t)i].force, v.thrust[(size_t)i].pos);
+
+    // The second-order Runge-Kutta method from the accelerations the last step ended with: one
+    // part at the yardstick's steps and turn rates (below 0.1 s and 0.2 degrees a step).
+    Acceleration a =
+        v.endValid ? Acceleration{v.endLinear, v.endAngular, 0} : accelerationAt(v, s, held, mass, I);
+    const Body mid = advanced(s, s, a, 0.5 * dt);
+    const Acceleration a1 = accelerationAt(v, mid, held, mass, I);
+    s = advanced(s, mid, a1, dt);
+    a = accelerationAt(v, s, held, mass, I);
 
     v.pos = s.pos;
     v.vel = s.vel;
     v.omega = s.omega;
     v.R = orthonormalised(s.R);
+    v.endValid = true;
+    v.endLinear = a.linear;
+    v.endAngular = a.angular;
     // The place is worked out when asked, from the nose of the state before orthonormalising.
     v.flightPos = s.pos;
     v.flightNose = mul(s.R, _V(0, 0, 1));

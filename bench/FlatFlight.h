@@ -37,11 +37,14 @@ enum Input { NO_INPUT = -1, PITCH, BANK, YAW };
 struct Surface {
     VECTOR3 ref;
     double area, dCl;
-    bool hingedOnX;
-    double sign;
-    int input; // which attitude input moves it, NO_INPUT for trim and flaps
-    int anim;  // index into the vessel's animation states, -1 for none
-    double level;
+    int axis; // AIRCTRL_AXIS_*, resolved
+    int type; // index into the vessel's surface levels
+    int anim; // index into the vessel's animation states, -1 for none
+};
+
+// One level per surface type, as the host keeps them.
+struct SurfaceLevel {
+    double level, permanent, transient;
 };
 
 struct DragElement {
@@ -70,13 +73,16 @@ struct ThrustForce {
 struct Vessel {
     // Registered data, copied once
     VESSEL *iface; // handed to the coefficient functions
-    double emptyMass, size;
+    double emptyMass, size, mass;
+    double pitchMomentScale, bankMomentScale;
     VECTOR3 pmi, rotDrag, crossSections;
     double cw[4];
     VECTOR3 touchdown[3];
     double touchdownReach; // the farthest touchdown point from the centre of gravity [m]
     std::vector<Airfoil> airfoils;
     std::vector<Surface> surfaces;
+    SurfaceLevel levels[6];
+    int afcMode;
     std::vector<DragElement> dragElements;
     std::vector<Thruster> thrusters;
     AxisGroups axes[3];
@@ -87,8 +93,11 @@ struct Vessel {
     bool holdPitch, holdBank;
     double holdPitchTarget, holdBankTarget, brakes;
     // State
-    VECTOR3 pos, vel, omega;
+    VECTOR3 pos, vel, omega; // omega in the integrator's sign
     MATRIX3 R;
+    // The accelerations the last step ended with, which start the next.
+    bool endValid = false;
+    VECTOR3 endLinear, endAngular;
     // The place as copied; after a step worked out when asked from what the step kept (placeOf).
     double longitude, latitude, heading;
     bool placeFromFlight;
@@ -101,8 +110,8 @@ struct Vessel {
 bool copyVessel(const ::Vessel &v, const host::flight::FlightSession &session, Vessel &out,
                 std::string &error);
 
-// One step of dt seconds, cut into parts no longer than maxSubstep.
-void flyVessel(Vessel &v, double dt, double maxSubstep);
+// One step of dt seconds, by the simulator's integrator.
+void flyVessel(Vessel &v, double dt);
 
 struct Place {
     double longitude, latitude, heading; // [rad]

@@ -16,7 +16,8 @@ namespace fleet
 
 constexpr double STEP = 0.05; // [s], the headless program's default
 
-// Adds n RUDEROs named R0, R1, ...; with a session they hold 4 degrees of pitch and wings level.
+// Adds n RUDEROs named R0, R1, ...; with a session they hold 4 degrees of pitch and wings level
+// through their control surfaces.
 // spacing [m] along x; 0 puts them all in the same spot, where each vessel-step does the same work.
 // False, with the reason, when one cannot be made.
 inline bool addRuderos(host::Simulation &sim, host::flight::FlightSession *session, int n, std::string &error,
@@ -39,6 +40,7 @@ inline bool addRuderos(host::Simulation &sim, host::flight::FlightSession *sessi
             host::flight::AttitudeHold &hold = session->pilot(*v).hold;
             hold.pitchOn = hold.bankOn = true;
             hold.pitch = 4 * RAD;
+            host::flight::setAeroControlMode(*v, 7); // the hold's inputs work all the surfaces
         }
     }
     return true;

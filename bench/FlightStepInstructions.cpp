@@ -45,7 +45,8 @@ bool sameResults(const ::Vessel &v, const flat::Vessel &f)
     ok = same(n, "position", s.rpos.data, f.pos.data, 3) && ok;
     ok = same(n, "velocity", s.rvel.data, f.vel.data, 3) && ok;
     ok = same(n, "attitude", s.rotation.data, f.R.data, 9) && ok;
-    ok = same(n, "angular velocity", s.vrot.data, f.omega.data, 3) && ok;
+    const VECTOR3 flatVrot = -f.omega; // the state keeps the simulator's sign
+    ok = same(n, "angular velocity", s.vrot.data, flatVrot.data, 3) && ok;
     const host::Place hp = s.place();
     const flat::Place fp = flat::placeOf(f);
     const double place[3] = {hp.longitude, hp.latitude, hp.heading};
@@ -55,8 +56,8 @@ bool sameResults(const ::Vessel &v, const flat::Vessel &f)
         ok = same(n, "tank", &v.propellants[i].mass, &f.tankMass[i], 1) && ok;
     for (size_t i = 0; i < v.thrusters.size(); i++)
         ok = same(n, "thruster level", &v.thrusters[i].level, &f.thrusters[i].level, 1) && ok;
-    for (size_t i = 0; i < v.controlSurfaces.size(); i++)
-        ok = same(n, "control surface", &v.controlSurfaces[i].level, &f.surfaces[i].level, 1) && ok;
+    for (int t = 0; t < host::SURFACE_TYPES; t++)
+        ok = same(n, "control surface level", &v.surfaceLevels[t].level, &f.levels[t].level, 1) && ok;
     for (size_t i = 0; i < v.animations.size(); i++)
         ok = same(n, "animation", &v.animations[i].state, &f.animState[i], 1) && ok;
     return ok;
@@ -84,12 +85,11 @@ int flightJob(const std::string &side)
             fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-    const double maxSubstep = session.options().maxSubstep;
     bool ok = true;
     for (int k = 0; k < CHECKED_STEPS; k++)
         for (size_t i = 0; i < vessels.size(); i++) {
             host::flight::flyVessel(session, *vessels[i], fleet::STEP);
-            flat::flyVessel(yardstick[i], fleet::STEP, maxSubstep);
+            flat::flyVessel(yardstick[i], fleet::STEP);
             ok = sameResults(*vessels[i], yardstick[i]) && ok;
         }
     counted::report("same", ok ? 1 : 0);
@@ -105,7 +105,7 @@ int flightJob(const std::string &side)
         counted::CountedStretch stretch("flight");
         for (int i = 0; i < MEASURED_STEPS; i++)
             for (flat::Vessel &f : yardstick)
-                flat::flyVessel(f, fleet::STEP, maxSubstep);
+                flat::flyVessel(f, fleet::STEP);
     }
     counted::report("vessel_steps", (double)vessels.size() * MEASURED_STEPS);
     return 0;

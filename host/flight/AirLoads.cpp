@@ -1,5 +1,5 @@
 // AirLoads.cpp: aerodynamic forces and moments from the module's airfoils, control surfaces, drag
-// elements and body constants.
+// elements and body constants, all from the one airspeed at the centre of gravity.
 #include "AirLoads.h"
 
 #include <cmath>
@@ -12,42 +12,6 @@ namespace host
 namespace flight
 {
 
-namespace
-{
-
-// The flow's speed and directions in the plane; the angle is left to planeFlow. A control surface
-// needs no angle, and leaving out its atan2 is most of what its evaluation costs.
-PlaneFlow flowDirections(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
-{
-    PlaneFlow f;
-    // The across component: y for a vertical airfoil, x for a horizontal one.
-    double across = orientation == LIFT_HORIZONTAL ? v.x : v.y;
-    f.speed = sqrt(across * across + v.z * v.z);
-    f.angle = 0;
-    if (!(f.speed > 0)) {
-        f.liftDir = f.dragDir = _V(0, 0, 0);
-        return f;
-    }
-    double a = across / f.speed, z = v.z / f.speed;
-    if (orientation == LIFT_HORIZONTAL) {
-        f.liftDir = _V(z, 0, -a);
-        f.dragDir = _V(-a, 0, -z);
-    } else {
-        f.liftDir = _V(0, z, -a);
-        f.dragDir = _V(0, -a, -z);
-    }
-    return f;
-}
-
-} // namespace
-
-PlaneFlow planeFlow(AIRFOIL_ORIENTATION orientation, const VECTOR3 &v)
-{
-    PlaneFlow f = flowDirections(orientation, v);
-    f.angle = std::atan2(-(orientation == LIFT_HORIZONTAL ? v.x : v.y), v.z);
-    return f;
-}
-
 double angleOfAttack(const VECTOR3 &v)
 {
     return std::atan2(-v.y, v.z);
@@ -57,143 +21,155 @@ double sideslip(const VECTOR3 &v)
     return std::atan2(-v.x, v.z);
 }
 
-SurfaceSense surfaceSense(const host::ControlSurface &cs)
-{
-    int axis = cs.axis;
-    if (axis == AIRCTRL_AXIS_AUTO) {
-        switch (cs.type) {
-        case AIRCTRL_RUDDER:
-        case AIRCTRL_RUDDERTRIM:
-            axis = AIRCTRL_AXIS_YPOS;
-            break;
-        case AIRCTRL_AILERON:
-            axis = cs.ref.x >= 0 ? AIRCTRL_AXIS_XPOS : AIRCTRL_AXIS_XNEG;
-            break;
-        case AIRCTRL_FLAP:
-            axis = AIRCTRL_AXIS_XNEG;
-            break; // flaps down add lift
-        default:
-            axis = AIRCTRL_AXIS_XPOS;
-            break;
-        }
-    }
-    switch (axis) {
-    case AIRCTRL_AXIS_YPOS:
-        return SurfaceSense{false, -1.0};
-    case AIRCTRL_AXIS_YNEG:
-        return SurfaceSense{false, 1.0};
-    case AIRCTRL_AXIS_XNEG:
-        return SurfaceSense{true, 1.0};
-    default:
-        return SurfaceSense{true, -1.0};
-    }
-}
-
 namespace
 {
 
-// Velocity of a point of the vessel through the air, in the vessel frame (the air is at rest).
-VECTOR3 pointVelocity(const VECTOR3 &velBody, const BodyState &s, const VECTOR3 &at)
-{
-    return velBody + crossp(s.omega, at);
-}
+// The simulator takes the air data once per step from the airspeed at the centre of gravity, for
+// every airfoil, surface and element alike: no point of the vessel has a flow of its own.
+struct Flow {
+    VECTOR3 v;      // airspeed in the vessel frame [m/s]
+    double speed;   // [m/s]
+    double q;       // dynamic pressure [Pa]
+    VECTOR3 drag;   // unit, against the flow
+    VECTOR3 lift;   // unit, across the flow in the y-z plane: a vertical airfoil's lift
+    VECTOR3 side;   // unit, across the flow in the x-z plane: a horizontal airfoil's side force
+    double density; // [kg/m^3]
+};
 
-void addAirfoils(::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air, Loads &loads)
+// A force given in the vessel frame at a point of it; the torque F x r of the simulator's left-handed
+// frame is r x F in the integrator's sign.
+void addAirfoils(::Vessel &v, const Flow &f, const AirState &air, BodyLoads &loads)
 {
+    const double aoa = angleOfAttack(f.v), beta = sideslip(f.v);
+    const double mach = f.speed / std::sqrt(AIR_DATA_HEAT_RATIO * AIR_DATA_GAS_CONSTANT * air.temperature);
+    const double reynoldsPerChord = f.density * f.speed / AIR_DATA_VISCOSITY;
+    const VECTOR3 u = -f.drag;
     for (const host::Airfoil &af : v.airfoils) {
         if (!af.coeffFunc) continue;
-        VECTOR3 pv = pointVelocity(velBody, s, af.ref);
-        PlaneFlow f = planeFlow(af.orientation, pv);
-        if (!(f.speed > 0)) continue;
-        double speed = length(pv);
-        double mach = speed / air.speedOfSound;
-        double reynolds = air.density * speed * af.c / air.viscosity;
+        const bool horizontal = af.orientation == LIFT_HORIZONTAL;
         double cl = 0, cm = 0, cd = 0;
         {
             // The module's own code runs: its calls belong to this vessel.
             host::CallbackScope scope(v.sim.impl(), &v);
-            af.coeffFunc(v.iface, f.angle, mach, reynolds, af.context, &cl, &cm, &cd);
+            af.coeffFunc(v.iface, horizontal ? beta : aoa, mach, reynoldsPerChord * af.c, af.context, &cl,
+                         &cm, &cd);
         }
         if (!std::isfinite(cl) || !std::isfinite(cm) || !std::isfinite(cd)) continue;
-        double qS = 0.5 * air.density * f.speed * f.speed * af.S;
-        loads.addBodyForce(s, f.liftDir * (qS * cl) + f.dragDir * (qS * cd), af.ref);
-        // A positive moment coefficient turns the nose towards the lift direction.
-        if (af.orientation == LIFT_HORIZONTAL)
-            loads.torque.y += qS * af.c * cm;
+        // Without an area the simulator projects the cross sections on the flow (for a horizontal
+        // airfoil the z section twice).
+        const VECTOR3 &cs = v.crossSections;
+        double S = af.S;
+        if (S == 0)
+            S = horizontal ? fabs(u.z) * cs.z + fabs(u.x) * cs.z : fabs(u.z) * cs.z + fabs(u.y) * cs.y;
+        const double qS = f.q * S;
+        loads.add((horizontal ? f.side : f.lift) * (qS * cl) + f.drag * (qS * cd), af.ref);
+        // A positive moment coefficient pitches the nose up (vertical airfoil) or turns it left
+        // (horizontal); the moment takes the airfoil's own area.
+        const double moment = f.q * af.S * af.c * cm;
+        if (horizontal)
+            loads.torque.y -= moment;
         else
-            loads.torque.x -= qS * af.c * cm;
+            loads.torque.x -= moment;
     }
 }
 
-void addControlSurfaces(::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air,
-                        Loads &loads)
+// At a positive level XPOS pushes against the lift direction, XNEG along it, YPOS against the side
+// direction, YNEG along it; every deflection also drags with a coefficient of one.
+void addControlSurfaces(const ::Vessel &v, const Flow &f, BodyLoads &loads)
 {
     for (const host::ControlSurface &cs : v.controlSurfaces) {
-        if (cs.level == 0 || !std::isfinite(cs.level)) continue;
-        SurfaceSense sense = surfaceSense(cs);
-        PlaneFlow f = flowDirections(sense.hingedOnX ? LIFT_VERTICAL : LIFT_HORIZONTAL,
-                                     pointVelocity(velBody, s, cs.ref));
-        double lift = 0.5 * air.density * f.speed * f.speed * cs.area * cs.dCl * cs.level;
-        loads.addBodyForce(s, f.liftDir * (sense.sign * lift), cs.ref);
+        if ((unsigned)cs.type >= (unsigned)host::SURFACE_TYPES) continue;
+        const double level = v.surfaceLevels[cs.type].level;
+        if (level == 0 || !std::isfinite(level)) continue;
+        const double lift = f.q * cs.area * cs.dCl * level;
+        VECTOR3 force;
+        switch (cs.axis) {
+        case AIRCTRL_AXIS_XNEG:
+            force = f.lift * lift;
+            break;
+        case AIRCTRL_AXIS_YPOS:
+            force = f.side * -lift;
+            break;
+        case AIRCTRL_AXIS_YNEG:
+            force = f.side * lift;
+            break;
+        default:
+            force = f.lift * -lift;
+            break;
+        }
+        loads.add(force + f.drag * (fabs(level) * f.q * cs.area), cs.ref);
     }
 }
 
-void addDragElements(::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air,
-                     Loads &loads)
+void addDragElements(const ::Vessel &v, const Flow &f, BodyLoads &loads)
 {
     for (const host::DragElement &de : v.dragElements) {
         if (!de.drag) continue;
-        double d = *de.drag; // the module's member, read where it is every time
+        const double d = *de.drag; // the module's member, read where it is every time
         if (!(d != 0) || !std::isfinite(d)) continue;
-        VECTOR3 pv = pointVelocity(velBody, s, de.ref);
-        double speed = length(pv);
-        if (!(speed > 0)) continue;
-        loads.addBodyForce(s, pv * (-0.5 * air.density * speed * d * de.factor), de.ref);
+        loads.add(f.drag * (f.q * d * de.factor), de.ref);
     }
 }
 
-// Drag of the body, along the flow, for a vessel that defines no airfoil: one with airfoils carries
-// its whole drag in them, its control surfaces and its drag elements. Its drag area mixes the three axes'
-// drag coefficients and cross sections by how much of the flow comes along each axis: all from the nose gives
-// cw(z+) times the z cross section, all from below cw(y) times the y cross section.
-void addBodyDrag(const ::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air,
-                 Loads &loads)
+// A vessel without airfoils flies on its body constants, as the simulator's older model has it: drag
+// from each axis' cw and cross section by the share of the flow along the axis (the forward cw
+// whichever way it flies), a weathercock moment in pitch and yaw from the moment scales, and damping
+// by size, mass and density.
+void addBodyAir(const ::Vessel &v, const BodyState &s, const Flow &f, BodyLoads &loads)
 {
-    double speed = length(velBody);
-    if (!(speed > 0)) return;
-    VECTOR3 u = velBody / speed;
-    double cwz = u.z >= 0 ? v.cw[0] : v.cw[1];
-    double area = u.x * u.x * v.cw[2] * v.crossSections.x + u.y * u.y * v.cw[3] * v.crossSections.y +
-                  u.z * u.z * cwz * v.crossSections.z;
-    loads.addBodyForce(s, u * (-0.5 * air.density * speed * speed * area), _V(0, 0, 0));
+    const VECTOR3 u = -f.drag;
+    const VECTOR3 &cs = v.crossSections;
+    const double area =
+        0.5 * (cs.x * v.cw[2] * fabs(u.x) + cs.y * v.cw[3] * fabs(u.y) + cs.z * v.cw[0] * fabs(u.z));
+    loads.add(f.drag * (f.q * area), _V(0, 0, 0));
+    const double size = v.size, mass = v.totalMass();
+    const double k = size * mass * f.density;
+    // Nose down against a positive angle of attack, towards the flow from the side.
+    loads.torque.x += k * f.speed * cs.y * std::sin(angleOfAttack(f.v)) * v.pitchMomentScale;
+    loads.torque.y += k * f.speed * cs.x * std::sin(std::atan2(f.v.x, f.v.z)) * v.bankMomentScale;
+    for (int i = 0; i < 3; i++)
+        loads.torque.data[i] -= k * s.omega.data[i] * v.rotDrag.data[i];
 }
 
-// Rotational drag: a damping moment on each axis that grows with the airspeed (the airframe meets
-// the air at an angle that changes as it turns) and with the turn rate itself (the ends of the
-// airframe move through still air), scaled by the vessel's size.
-void addRotationalDrag(const ::Vessel &v, const BodyState &s, const VECTOR3 &velBody, const AirState &air,
-                       Loads &loads)
+// Rotational drag of a vessel with airfoils: on each axis a damping moment that grows with (V + 30)²
+// and the vertical cross section, never more than would stop the turn within the step.
+void addRotationalDrag(const ::Vessel &v, const BodyState &s, const Flow &f, const VECTOR3 &inertia,
+                       double dt, BodyLoads &loads)
 {
-    double size = v.size > 0 ? v.size : 1.0;
-    double k = 0.5 * air.density * size * size * size * size;
-    double speed = length(velBody);
-    const double *w = s.omega.data;
-    const double *c = v.rotDrag.data;
-    for (int i = 0; i < 3; i++)
-        loads.torque.data[i] -= c[i] * k * w[i] * (speed + size * fabs(w[i]));
+    const double w = f.speed + 30;
+    const double k = 0.5 * f.density * w * w * v.crossSections.y;
+    for (int i = 0; i < 3; i++) {
+        double d = k * v.rotDrag.data[i];
+        const double cap = inertia.data[i] / dt;
+        if (d > cap) d = cap;
+        loads.torque.data[i] -= d * s.omega.data[i];
+    }
 }
 
 } // namespace
 
-void addAirLoads(::Vessel &v, const BodyState &s, const AirState &air, Loads &loads)
+void addAirLoads(::Vessel &v, const BodyState &s, const AirState &air, const VECTOR3 &inertia, double dt,
+                 BodyLoads &loads)
 {
     if (!(air.density > 0)) return;
-    VECTOR3 velBody = tmul(s.R, s.vel);
-    addAirfoils(v, s, velBody, air, loads);
-    addControlSurfaces(v, s, velBody, air, loads);
-    addDragElements(v, s, velBody, air, loads);
-    if (v.airfoils.empty()) addBodyDrag(v, s, velBody, air, loads);
-    addRotationalDrag(v, s, velBody, air, loads);
+    Flow f;
+    f.v = tmul(s.R, s.vel); // the air is at rest
+    // The simulator computes no air loads in a step that starts with no forward airspeed at all.
+    if (f.v.z == 0) return;
+    f.speed = length(f.v);
+    f.density = air.density;
+    f.q = 0.5 * air.density * f.speed * f.speed;
+    f.drag = f.v * (-1 / f.speed);
+    f.lift = unit(_V(0, f.v.z, -f.v.y));
+    f.side = unit(_V(f.v.z, 0, -f.v.x));
+    if (v.airfoils.empty()) {
+        addBodyAir(v, s, f, loads);
+    } else {
+        addAirfoils(v, f, air, loads);
+        addRotationalDrag(v, s, f, inertia, dt, loads);
+    }
+    addControlSurfaces(v, f, loads);
+    addDragElements(v, f, loads);
 }
 
 } // namespace flight

@@ -48,10 +48,10 @@ void applyAttitudeHold(::Vessel &v, const AttitudeHold &hold, double density, co
                        ? REFERENCE_PRESSURE / d.dynamicPressure
                        : MAX_GAIN_SCALE;
     if (hold.pitchOn)
-        setAttitude(groups, AXIS_PITCH,
+        setAttitude(v, groups, AXIS_PITCH,
                     scale * (PITCH_GAIN * (hold.pitch - d.pitch) - PITCH_RATE_GAIN * d.pitchRate));
     if (hold.bankOn)
-        setAttitude(groups, AXIS_BANK,
+        setAttitude(v, groups, AXIS_BANK,
                     scale * (BANK_GAIN * wrapAngle(hold.bank - d.bank) - BANK_RATE_GAIN * d.bankRate));
 }
 

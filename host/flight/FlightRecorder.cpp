@@ -83,7 +83,7 @@ const char *FlightRecorder::csvHeader()
 {
     return "time,altitude,airspeed,mach,vertical_speed,aoa,sideslip,pitch,bank,heading,throttle,fuel,gear,"
            "landed,"
-           "east,north,pitch_hold";
+           "east,north,pitch_hold,wx,wy,wz";
 }
 
 std::string FlightRecorder::describe(::Vessel &v)
@@ -126,12 +126,17 @@ void FlightRecorder::sample(::Vessel &v)
         const PilotState *pilot = session_.findPilot(v);
         const std::string hold =
             pilot && pilot->hold.pitchOn ? format("%.1f", shown(pilot->hold.pitch * DEG, 1)) : std::string();
-        fprintf(csv_, "%.2f,%.2f,%.2f,%.4f,%.2f,%.3f,%.3f,%.3f,%.3f,%.2f,%.3f,%.1f,%s,%d,%.1f,%.1f,%s\n", t,
-                shown(d.altitude, 2), shown(d.airspeed, 2), shown(d.mach, 4), shown(d.verticalSpeed, 2),
-                shown(d.aoa * DEG, 3), shown(d.sideslip * DEG, 3), shown(d.pitch * DEG, 3),
-                shown(d.bank * DEG, 3), shown(d.heading * DEG, 2), shown(d.throttle, 3), shown(d.fuel, 1),
-                known ? format("%.3f", gear).c_str() : "", d.landed ? 1 : 0, shown(east, 1), shown(north, 1),
-                hold.c_str());
+        // The angular velocity [deg/s] in the simulator's signs: +x nose up, +y nose left, +z right wing
+        // down.
+        const VECTOR3 w = v.state.landed ? _V(0, 0, 0) : v.state.vrot * DEG;
+        fprintf(
+            csv_,
+            "%.2f,%.2f,%.2f,%.4f,%.2f,%.3f,%.3f,%.3f,%.3f,%.2f,%.3f,%.1f,%s,%d,%.1f,%.1f,%s,%.4f,%.4f,%.4f\n",
+            t, shown(d.altitude, 2), shown(d.airspeed, 2), shown(d.mach, 4), shown(d.verticalSpeed, 2),
+            shown(d.aoa * DEG, 3), shown(d.sideslip * DEG, 3), shown(d.pitch * DEG, 3),
+            shown(d.bank * DEG, 3), shown(d.heading * DEG, 2), shown(d.throttle, 3), shown(d.fuel, 1),
+            known ? format("%.3f", gear).c_str() : "", d.landed ? 1 : 0, shown(east, 1), shown(north, 1),
+            hold.c_str(), shown(w.x, 4), shown(w.y, 4), shown(w.z, 4));
         rows_++;
         while (nextRow_ <= t + eps)
             nextRow_ += csvInterval_;

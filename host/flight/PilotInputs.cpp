@@ -2,6 +2,7 @@
 #include "PilotInputs.h"
 
 #include "FlightSession.h"
+#include "SimulationImpl.h"
 #include "host/Vessel.h"
 
 namespace host
@@ -27,11 +28,26 @@ constexpr AxisGroups AXIS_GROUPS[] = {
     {THGROUP_ATT_YAWRIGHT, THGROUP_ATT_YAWLEFT},   // AXIS_YAW
 };
 
-// A surface's animation shows its level: 0.5 is neutral, 0 and 1 the full deflections.
-void moveSurface(::Vessel &v, host::ControlSurface &cs, double level)
+// [s] for a full travel: the simulator's delay for surfaces made by CreateControlSurface, the only
+// way the SDK has to make one.
+constexpr double SURFACE_DELAY = 1.0;
+
+// The surface type an attitude axis moves, and the aerodynamic control mode's bit for it.
+struct AxisSurface {
+    AIRCTRL_TYPE type;
+    int modeBit;
+};
+constexpr AxisSurface AXIS_SURFACES[] = {
+    {AIRCTRL_ELEVATOR, AFC_ELEVATOR}, // AXIS_PITCH
+    {AIRCTRL_AILERON, AFC_AILERONS},  // AXIS_BANK
+    {AIRCTRL_RUDDER, AFC_RUDDER},     // AXIS_YAW
+};
+
+// The pilot's input on an axis, kept with the surface type it moves; the mode decides each step
+// whether it counts, as the simulator reads the controls every frame.
+void setSurfaceInput(::Vessel &v, AttitudeAxis axis, double level)
 {
-    cs.level = level;
-    if (cs.anim < v.animations.size()) v.animations[cs.anim].state = 0.5 * (level + 1);
+    v.surfaceLevels[AXIS_SURFACES[axis].type].transient = level;
 }
 
 } // namespace
@@ -47,6 +63,7 @@ bool setAttitude(::Vessel &v, AttitudeAxis axis, double level)
     level = clamp(level, -1, 1);
     bool a = v.setGroupLevel(g.positive, level > 0 ? level : 0);
     bool b = v.setGroupLevel(g.negative, level < 0 ? -level : 0);
+    setSurfaceInput(v, axis, level);
     return a || b;
 }
 
@@ -78,7 +95,7 @@ AttitudeGroups attitudeGroups(::Vessel &v)
 namespace
 {
 
-// Vessel::setGroupLevel and Vessel::groupLevel on a group found already.
+// Vessel::setGroupLevel on a group found already.
 void setLevel(host::ThrusterGroup *g, double level)
 {
     if (!g) return;
@@ -86,34 +103,34 @@ void setLevel(host::ThrusterGroup *g, double level)
         th->level = level;
 }
 
-double levelOf(const host::ThrusterGroup *g)
-{
-    return (g && !g->thrusters.empty()) ? g->thrusters.front()->level : 0.0;
-}
-
-double attitudeInput(const AttitudeGroups &groups, AttitudeAxis axis)
-{
-    return clamp(levelOf(groups.positive[axis]) - levelOf(groups.negative[axis]), -1, 1);
-}
-
 } // namespace
 
-void setAttitude(const AttitudeGroups &groups, AttitudeAxis axis, double level)
+void setAttitude(::Vessel &v, const AttitudeGroups &groups, AttitudeAxis axis, double level)
 {
     level = clamp(level, -1, 1);
     setLevel(groups.positive[axis], level > 0 ? level : 0);
     setLevel(groups.negative[axis], level < 0 ? -level : 0);
+    setSurfaceInput(v, axis, level);
 }
 
 bool setTrim(::Vessel &v, double level)
 {
     bool any = false;
-    for (host::ControlSurface &cs : v.controlSurfaces)
-        if (cs.type == AIRCTRL_ELEVATORTRIM) {
-            moveSurface(v, cs, clamp(level, -1, 1));
-            any = true;
-        }
+    for (const host::ControlSurface &cs : v.controlSurfaces)
+        any = any || cs.type == AIRCTRL_ELEVATORTRIM;
+    if (any) v.surfaceLevels[AIRCTRL_ELEVATORTRIM].permanent = clamp(level, -1, 1);
     return any;
+}
+
+void setAeroControlMode(::Vessel &v, int mode)
+{
+    mode &= AFC_ELEVATOR | AFC_RUDDER | AFC_AILERONS;
+    if (mode == v.state.afcMode) return;
+    v.state.afcMode = mode;
+    if (v.callbacks) {
+        host::CallbackScope scope(v.sim.impl(), &v);
+        v.callbacks->clbkADCtrlMode((DWORD)mode);
+    }
 }
 
 void setBrakes(FlightSession &session, ::Vessel &v, double level)
@@ -121,26 +138,25 @@ void setBrakes(FlightSession &session, ::Vessel &v, double level)
     session.pilot(v).brakes = clamp(level, 0, 1);
 }
 
-void driveControlSurfaces(::Vessel &v, const AttitudeGroups &groups)
+void moveControlSurfaces(::Vessel &v, double dt)
 {
     if (v.controlSurfaces.empty()) return;
-    double pitch = attitudeInput(groups, AXIS_PITCH), bank = attitudeInput(groups, AXIS_BANK),
-           yaw = attitudeInput(groups, AXIS_YAW);
-    for (host::ControlSurface &cs : v.controlSurfaces) {
-        switch (cs.type) {
-        case AIRCTRL_ELEVATOR:
-            moveSurface(v, cs, pitch);
-            break;
-        case AIRCTRL_AILERON:
-            moveSurface(v, cs, bank);
-            break;
-        case AIRCTRL_RUDDER:
-            moveSurface(v, cs, yaw);
-            break;
-        default:
-            break; // trim and flaps stay where they were set
-        }
+    int transient[host::SURFACE_TYPES] = {0, 0, 0, 0, 0, 0};
+    for (const AxisSurface &a : AXIS_SURFACES)
+        transient[a.type] = v.state.afcMode & a.modeBit;
+    for (int t = 0; t < host::SURFACE_TYPES; t++) {
+        host::SurfaceLevel &s = v.surfaceLevels[t];
+        const double target = clamp(s.permanent + (transient[t] ? s.transient : 0.0), -1, 1);
+        const double travel = dt / SURFACE_DELAY;
+        if (target > s.level)
+            s.level = target - s.level > travel ? s.level + travel : target;
+        else if (target < s.level)
+            s.level = s.level - target > travel ? s.level - travel : target;
     }
+    // A surface's animation shows its level: 0.5 is neutral, 0 and 1 the full deflections.
+    for (const host::ControlSurface &cs : v.controlSurfaces)
+        if (cs.anim < v.animations.size() && (unsigned)cs.type < (unsigned)host::SURFACE_TYPES)
+            v.animations[cs.anim].state = 0.5 * (v.surfaceLevels[cs.type].level + 1);
 }
 
 } // namespace flight

@@ -11,11 +11,31 @@ namespace flight
 {
 
 // Position and velocity in the global frame; R turns vessel-frame vectors into global ones;
-// omega is the angular velocity in the vessel frame [rad/s].
+// omega is the angular velocity in the vessel frame [rad/s] as the cross product on these axes
+// turns it (R' = R [omega]x): the negative of the simulator's (+x nose up, +y nose left, +z bank
+// right), which a vessel's state keeps. simulatorSign turns one into the other.
 struct BodyState {
     VECTOR3 pos, vel;
     MATRIX3 R;
     VECTOR3 omega;
+};
+
+// An angular velocity or torque from the integrator's sign to the simulator's, or back.
+inline VECTOR3 simulatorSign(const VECTOR3 &w)
+{
+    return -w;
+}
+
+// Loads in the vessel frame, as the simulator holds the air's and the thrusters' over a step: force,
+// and torque about the centre of gravity in the integrator's sign.
+struct BodyLoads {
+    VECTOR3 force = {{0, 0, 0}};
+    VECTOR3 torque = {{0, 0, 0}};
+    void add(const VECTOR3 &f, const VECTOR3 &at)
+    {
+        force += f;
+        torque += crossp(at, f);
+    }
 };
 
 // Sums of the loads of one evaluation: force in the global frame, torque about the centre of

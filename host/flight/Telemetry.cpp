@@ -29,9 +29,9 @@ AttitudeData attitudeOn(const VesselState &s, const Horizon &h, double density)
     double f = dotp(forward, h.up);
     a.pitch = std::asin(f > 1 ? 1 : (f < -1 ? -1 : f));
     a.bank = std::atan2(-dotp(right, h.up), dotp(up, h.up));
-    // A positive turn about x lowers the nose, one about z raises the right wing.
-    a.pitchRate = -omega.x;
-    a.bankRate = -omega.z;
+    // The state keeps the simulator's angular velocity: +x raises the nose, +z lowers the right wing.
+    a.pitchRate = omega.x;
+    a.bankRate = omega.z;
     return a;
 }
 

@@ -108,6 +108,21 @@ bool trimCommand(RunContext &ctx, const std::vector<std::string> &args, std::str
     return true;
 }
 
+// The aerodynamic control mode, as an AFCMODE line sets it: which surfaces the attitude inputs move.
+bool afcModeCommand(RunContext &ctx, const std::vector<std::string> &args, std::string &error)
+{
+    ::Vessel *v = findTarget(ctx, args[0], error);
+    double mode;
+    if (!v || !number(args[1], 0, 7, mode, error)) return false;
+    if (mode != (int)mode) {
+        error = "a whole number from 0 to 7, not \"" + args[1] + "\"";
+        return false;
+    }
+    host::flight::setAeroControlMode(*v, (int)mode);
+    ctx.report.line(v->name + ": aerodynamic control mode " + args[1]);
+    return true;
+}
+
 bool brakesCommand(RunContext &ctx, const std::vector<std::string> &args, std::string &error)
 {
     ::Vessel *v = findTarget(ctx, args[0], error);
@@ -175,6 +190,8 @@ const CommandRegistration registrations[] = {
     CommandRegistration(
         {"attitude", "<vessel|focus> pitch|bank|yaw <level -1..1>", 3, 3, false, attitudeCommand}),
     CommandRegistration({"trim", "<vessel|focus> <level -1..1>", 2, 2, false, trimCommand}),
+    CommandRegistration(
+        {"afcmode", "<vessel|focus> <0..7: 1 elevator, 2 rudder, 4 ailerons>", 2, 2, false, afcModeCommand}),
     CommandRegistration({"brakes", "<vessel|focus> <level 0..1>", 2, 2, false, brakesCommand}),
     CommandRegistration({"hold", "<vessel|focus> pitch|bank <degrees> | off", 2, 3, false, holdCommand}),
     CommandRegistration(

@@ -164,30 +164,53 @@ AIRFOILHANDLE VESSEL::CreateAirfoil3(AIRFOIL_ORIENTATION align, const VECTOR3 &r
     return &vessel->airfoils.back();
 }
 
+namespace
+{
+
+// The axis the simulator gives AIRCTRL_AXIS_AUTO: elevators and flaps push along x (positive), rudders
+// along y, an aileron on the right along +x and one on the left along -x.
+int resolvedAxis(AIRCTRL_TYPE type, const VECTOR3 &ref, int axis)
+{
+    if (axis != AIRCTRL_AXIS_AUTO) return axis;
+    switch (type) {
+    case AIRCTRL_RUDDER:
+    case AIRCTRL_RUDDERTRIM:
+        return AIRCTRL_AXIS_YPOS;
+    case AIRCTRL_AILERON:
+        return ref.x > 0 ? AIRCTRL_AXIS_XPOS : AIRCTRL_AXIS_XNEG;
+    default:
+        return AIRCTRL_AXIS_XPOS;
+    }
+}
+
+} // namespace
+
 void VESSEL::CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3 &ref, int axis,
                                   UINT anim) const
 {
     if (!vessel) return;
     vessel->log("CreateControlSurface", {(double)type, area, dCl, ref.x, ref.y, ref.z, (double)axis,
                                          anim == (UINT)-1 ? -1.0 : (double)anim});
-    vessel->controlSurfaces.push_back(host::ControlSurface{type, area, dCl, ref, axis, anim, 0.0});
+    // The simulator resolves the automatic axis when the surface is made.
+    vessel->controlSurfaces.push_back(
+        host::ControlSurface{type, area, dCl, ref, resolvedAxis(type, ref, axis), anim});
 }
 
+// The module sets the type's target; the level follows it, a full travel a second, as the vessel flies.
 void VESSEL::SetControlSurfaceLevel(AIRCTRL_TYPE type, double level) const
 {
     if (!vessel) return;
     vessel->log("SetControlSurfaceLevel", {(double)type, level});
-    for (host::ControlSurface &cs : vessel->controlSurfaces)
-        if (cs.type == type) cs.level = level;
+    if ((unsigned)type >= (unsigned)host::SURFACE_TYPES) return;
+    vessel->surfaceLevels[type].permanent = level < -1 ? -1 : (level > 1 ? 1 : level);
 }
 
 double VESSEL::GetControlSurfaceLevel(AIRCTRL_TYPE type) const
 {
     if (!vessel) return 0;
     vessel->log("GetControlSurfaceLevel", {(double)type});
-    for (const host::ControlSurface &cs : vessel->controlSurfaces)
-        if (cs.type == type) return cs.level;
-    return 0;
+    if ((unsigned)type >= (unsigned)host::SURFACE_TYPES) return 0;
+    return vessel->surfaceLevels[type].level;
 }
 
 void VESSEL::CreateVariableDragElement(const double *drag, double factor, const VECTOR3 &ref) const

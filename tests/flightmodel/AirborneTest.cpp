@@ -70,19 +70,27 @@ struct InputCase {
     AttitudeAxis axis;
     double level;
     AIRCTRL_TYPE surface;
+    int modeBit;                             // the aerodynamic control mode's bit for the surface
     UINT cockpitAnim;                        // the control the module moves with this input
     double pitchTurn, bankTurn, headingTurn; // expected sign of each change, 0: not checked
 };
 const InputCase INPUT_CASES[] = {
-    {"pitch up", host::flight::AXIS_PITCH, 1, AIRCTRL_ELEVATOR, ANIM_STICK_PITCH, 1, 0, 0},
-    {"pitch down", host::flight::AXIS_PITCH, -1, AIRCTRL_ELEVATOR, ANIM_STICK_PITCH, -1, 0, 0},
-    {"bank right", host::flight::AXIS_BANK, 1, AIRCTRL_AILERON, ANIM_STICK_ROLL, 0, 1, 0},
-    {"bank left", host::flight::AXIS_BANK, -1, AIRCTRL_AILERON, ANIM_STICK_ROLL, 0, -1, 0},
-    {"yaw right", host::flight::AXIS_YAW, 1, AIRCTRL_RUDDER, ANIM_PEDAL, 0, 0, 1},
-    {"yaw left", host::flight::AXIS_YAW, -1, AIRCTRL_RUDDER, ANIM_PEDAL, 0, 0, -1},
+    {"pitch up", host::flight::AXIS_PITCH, 1, AIRCTRL_ELEVATOR, 1, ANIM_STICK_PITCH, 1, 0, 0},
+    {"pitch down", host::flight::AXIS_PITCH, -1, AIRCTRL_ELEVATOR, 1, ANIM_STICK_PITCH, -1, 0, 0},
+    {"bank right", host::flight::AXIS_BANK, 1, AIRCTRL_AILERON, 4, ANIM_STICK_ROLL, 0, 1, 0},
+    {"bank left", host::flight::AXIS_BANK, -1, AIRCTRL_AILERON, 4, ANIM_STICK_ROLL, 0, -1, 0},
+    {"yaw right", host::flight::AXIS_YAW, 1, AIRCTRL_RUDDER, 2, ANIM_PEDAL, 0, 0, 1},
+    {"yaw left", host::flight::AXIS_YAW, -1, AIRCTRL_RUDDER, 2, ANIM_PEDAL, 0, 0, -1},
 };
 
-TEST_F(Airborne, AttitudeInputsDeflectTheSurfacesAndTurnTheAircraftTheRightWay)
+double surfaceLevel(::Vessel &v, AIRCTRL_TYPE type)
+{
+    return v.iface->GetControlSurfaceLevel(type);
+}
+
+// With the aerodynamic control mode on for its axis, an input moves the surface by one full travel
+// a second, as the simulator moves it, and turns the aircraft the way the pilot means.
+TEST_F(Airborne, AttitudeInputsDeflectTheSurfacesWithTheirDelayAndTurnTheAircraftTheRightWay)
 {
     for (const InputCase &c : INPUT_CASES) {
         SCOPED_TRACE(c.what);
@@ -90,119 +98,119 @@ TEST_F(Airborne, AttitudeInputsDeflectTheSurfacesAndTurnTheAircraftTheRightWay)
         double aoa = aoaForLift(probe, weight(probe), 0.5 * host::flight::airAt(3000).density * 150 * 150);
         sim.deleteVessel(&probe);
         ::Vessel &v = levelFlight(3000, 150, aoa);
+        host::flight::setAeroControlMode(v, c.modeBit);
         const host::flight::FlightData before = data(v);
         ASSERT_TRUE(host::flight::setAttitude(v, c.axis, c.level));
-        run(1.0);
+        run(0.5);
+        EXPECT_NEAR(surfaceLevel(v, c.surface), 0.5 * c.level, 1e-9); // half way after half a second
+        run(0.5);
         const host::flight::FlightData after = data(v);
         // The module sees the input as its groups' levels, and the surfaces with their animations move.
         EXPECT_EQ(host::flight::attitudeInput(v, c.axis), c.level);
+        for (AIRCTRL_TYPE t : {AIRCTRL_ELEVATOR, AIRCTRL_RUDDER, AIRCTRL_AILERON, AIRCTRL_FLAP})
+            EXPECT_NEAR(surfaceLevel(v, t), t == c.surface ? c.level : 0.0, 1e-9) << "surface type " << t;
         int moved = 0;
-        for (const host::ControlSurface &cs : v.controlSurfaces) {
-            bool driven = cs.type == c.surface;
-            EXPECT_EQ(cs.level, driven ? c.level : 0.0) << "surface type " << cs.type;
-            if (driven && cs.anim < v.animations.size()) {
-                EXPECT_EQ(v.animations[cs.anim].state, c.level > 0 ? 1.0 : 0.0);
+        for (const host::ControlSurface &cs : v.controlSurfaces)
+            if (cs.type == c.surface && cs.anim < v.animations.size()) {
+                EXPECT_NEAR(v.animations[cs.anim].state, c.level > 0 ? 1.0 : 0.0, 1e-9);
                 moved++;
             }
-        }
         EXPECT_EQ(moved, c.surface == AIRCTRL_AILERON ? 2 : 1);
         // The module reads the same levels and moves the stick or the pedals all the way.
         ASSERT_LT(c.cockpitAnim, v.animations.size());
         EXPECT_EQ(v.animations[c.cockpitAnim].state, c.level > 0 ? 1.0 : 0.0);
         if (c.pitchTurn) {
-            EXPECT_GT(c.pitchTurn * (after.pitch - before.pitch), 2 * RAD);
+            EXPECT_GT(c.pitchTurn * (after.pitch - before.pitch), 1 * RAD);
         }
         if (c.bankTurn) {
-            EXPECT_GT(c.bankTurn * after.bank, 5 * RAD);
+            EXPECT_GT(c.bankTurn * after.bank, 2 * RAD);
         }
         if (c.headingTurn) {
-            EXPECT_GT(c.headingTurn * remainder(after.heading - before.heading, 2 * PI), 0.5 * RAD);
+            EXPECT_GT(c.headingTurn * remainder(after.heading - before.heading, 2 * PI), 0.2 * RAD);
         }
-        // Neutral again: the surfaces follow.
+        // Neutral again: the surfaces follow, at the same rate.
         host::flight::setAttitude(v, c.axis, 0);
-        sim.step(STEP);
-        for (const host::ControlSurface &cs : v.controlSurfaces)
-            if (cs.type == c.surface && cs.anim < v.animations.size()) {
-                EXPECT_EQ(cs.level, 0.0);
-                EXPECT_EQ(v.animations[cs.anim].state, 0.5);
-            }
+        run(0.5);
+        EXPECT_NEAR(surfaceLevel(v, c.surface), 0.5 * c.level, 1e-9);
+        run(0.5);
+        EXPECT_NEAR(surfaceLevel(v, c.surface), 0.0, 1e-9);
         sim.deleteVessel(&v);
     }
 }
 
-// A module may make a second group of a type: the pilot's inputs set the first one, and the step
-// moves the surfaces with that one too.
-TEST_F(Airborne, SurfacesFollowTheFirstGroupOfEachType)
+// The simulator starts a vessel with the aerodynamic control mode off: the pilot's input works the
+// attitude thruster groups (and the module's stick with them) but no control surface, and a mode bit
+// lets through only its own axis.
+TEST_F(Airborne, WithoutTheAerodynamicControlModeTheInputsMoveNoSurface)
 {
-    ::Vessel &v = levelFlight(3000, 150, 0);
-    for (THGROUP_TYPE t : {THGROUP_ATT_PITCHUP, THGROUP_ATT_PITCHDOWN, THGROUP_ATT_YAWLEFT,
-                           THGROUP_ATT_YAWRIGHT, THGROUP_ATT_BANKLEFT, THGROUP_ATT_BANKRIGHT})
-        v.thrusterGroups.push_back(host::ThrusterGroup{t, {}});
-    for (const InputCase &c : INPUT_CASES) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(host::flight::setAttitude(v, c.axis, c.level));
-        sim.step(STEP);
-        for (const host::ControlSurface &cs : v.controlSurfaces)
-            if (cs.type == c.surface) {
-                EXPECT_EQ(cs.level, c.level);
-            }
-        host::flight::setAttitude(v, c.axis, 0);
+    ::Vessel &v = levelFlight(3000, 150, 4);
+    for (int mode : {0, 1, 2, 4}) {
+        SCOPED_TRACE(testing::Message() << "AFC mode " << mode);
+        host::flight::setAeroControlMode(v, mode);
+        for (const InputCase &c : INPUT_CASES) {
+            SCOPED_TRACE(c.what);
+            ASSERT_TRUE(host::flight::setAttitude(v, c.axis, c.level));
+            run(1.0);
+            EXPECT_EQ(v.animations[c.cockpitAnim].state, c.level > 0 ? 1.0 : 0.0);
+            EXPECT_NEAR(surfaceLevel(v, c.surface), (mode & c.modeBit) ? c.level : 0.0, 1e-9);
+            host::flight::setAttitude(v, c.axis, 0);
+            run(1.0);
+        }
     }
+}
+
+// Surface levels never come from the thruster groups: a module (or anyone) setting its rotation
+// groups moves no surface, even with the aerodynamic control mode on.
+TEST_F(Airborne, GroupLevelsSetOutsideThePilotsInputMoveNoSurface)
+{
+    ::Vessel &v = levelFlight(3000, 150, 4);
+    host::flight::setAeroControlMode(v, 7);
+    for (THGROUP_TYPE t : {THGROUP_ATT_PITCHUP, THGROUP_ATT_YAWRIGHT, THGROUP_ATT_BANKRIGHT})
+        ASSERT_TRUE(v.setGroupLevel(t, 1));
+    run(1.0);
+    for (AIRCTRL_TYPE t : {AIRCTRL_ELEVATOR, AIRCTRL_RUDDER, AIRCTRL_AILERON})
+        EXPECT_EQ(surfaceLevel(v, t), 0.0) << "surface type " << t;
+}
+
+// The module's own setting is the surface's lasting target: the level follows it with the delay, the
+// pilot's input adds to it, and the sum stops at full deflection.
+TEST_F(Airborne, ModuleSettingsAreTargetsTheLevelFollowsAndTheInputAddsTo)
+{
+    ::Vessel &v = levelFlight(3000, 150, 4);
+    host::flight::setAeroControlMode(v, 1);
+    v.iface->SetControlSurfaceLevel(AIRCTRL_ELEVATOR, 0.6);
+    EXPECT_EQ(surfaceLevel(v, AIRCTRL_ELEVATOR), 0.0); // nothing moves before the step
+    sim.step(0.1);
+    EXPECT_NEAR(surfaceLevel(v, AIRCTRL_ELEVATOR), 0.1, 1e-12);
+    run(1.0);
+    EXPECT_NEAR(surfaceLevel(v, AIRCTRL_ELEVATOR), 0.6, 1e-12);
+    host::flight::setAttitude(v, host::flight::AXIS_PITCH, 0.7);
+    run(1.0);
+    EXPECT_NEAR(surfaceLevel(v, AIRCTRL_ELEVATOR), 1.0, 1e-12); // 0.6 + 0.7, stopped at 1
+    v.iface->SetControlSurfaceLevel(AIRCTRL_ELEVATOR, 5);       // clamped to 1, then less the input
+    host::flight::setAttitude(v, host::flight::AXIS_PITCH, -0.5);
+    run(1.0);
+    EXPECT_NEAR(surfaceLevel(v, AIRCTRL_ELEVATOR), 0.5, 1e-12);
+    // Flaps have no input: only the module moves them.
+    v.iface->SetControlSurfaceLevel(AIRCTRL_FLAP, -1);
+    run(0.5);
+    EXPECT_NEAR(surfaceLevel(v, AIRCTRL_FLAP), -0.5, 1e-12);
 }
 
 TEST_F(Airborne, TrimMovesTheTrimSurfaceAndPitchesUp)
 {
-    ::Vessel &v = levelFlight(3000, 150, 4 * RAD);
+    ::Vessel &v = levelFlight(3000, 150, 4);
     ASSERT_TRUE(host::flight::setTrim(v, 1));
-    for (const host::ControlSurface &cs : v.controlSurfaces)
-        EXPECT_EQ(cs.level, cs.type == AIRCTRL_ELEVATORTRIM ? 1.0 : 0.0);
     const double pitch0 = data(v).pitch;
+    run(0.5);
+    EXPECT_NEAR(surfaceLevel(v, AIRCTRL_ELEVATORTRIM), 0.5, 1e-9);
+    EXPECT_EQ(surfaceLevel(v, AIRCTRL_ELEVATOR), 0.0);
     run(2.0);
+    EXPECT_NEAR(surfaceLevel(v, AIRCTRL_ELEVATORTRIM), 1.0, 1e-9);
     EXPECT_GT(data(v).pitch - pitch0, 1 * RAD);
     host::flight::setTrim(v, 7); // out of range: clamped to full trim
-    for (const host::ControlSurface &cs : v.controlSurfaces)
-        if (cs.type == AIRCTRL_ELEVATORTRIM) {
-            EXPECT_EQ(cs.level, 1.0);
-        }
-}
-
-// The body drag (cw, cross sections) is the drag model of a vessel without airfoils; a vessel with
-// airfoils carries its drag in them, its control surfaces and its drag elements.
-host::flight::Loads airLoads(::Vessel &v)
-{
-    const host::flight::BodyState s{v.state.rpos, v.state.rvel, v.state.rotation, v.state.vrot};
-    host::flight::Loads loads;
-    host::flight::addAirLoads(v, s, host::flight::airAt(host::flight::altitudeOf(s.pos)), loads);
-    return loads;
-}
-
-TEST_F(Airborne, BodyDragActsOnlyOnAVesselWithoutAirfoils)
-{
-    const double alt = 3000, speed = 180, rho = host::flight::airAt(alt).density;
-    ::Vessel &rudero = levelFlight(alt, speed, 0);
-    ASSERT_FALSE(rudero.airfoils.empty());
-    ASSERT_GT(rudero.cw[0] * rudero.crossSections.z, 0); // it sets body drag all the same
-    const host::flight::Loads withCw = airLoads(rudero);
-    for (double &cw : rudero.cw)
-        cw *= 10;
-    const host::flight::Loads tenfold = airLoads(rudero);
-    for (int i = 0; i < 3; i++) {
-        EXPECT_EQ(tenfold.force.data[i], withCw.force.data[i]) << "force axis " << i;
-        EXPECT_EQ(tenfold.torque.data[i], withCw.torque.data[i]) << "torque axis " << i;
-    }
-
-    host::Result error;
-    ::Vessel *walker = sim.createVessel("W", "UMmu", flyingLines(alt, speed, 0, false), &error);
-    ASSERT_NE(walker, nullptr) << error.message;
-    ASSERT_TRUE(walker->airfoils.empty());
-    const double cw[4] = {0.5, 0.8, 1.0, 1.2};
-    std::copy(cw, cw + 4, walker->cw);
-    walker->crossSections = _V(2, 3, 4);
-    // Flying nose first: all of the flow meets the z cross section with cw(z+).
-    const host::flight::Loads body = airLoads(*walker);
-    EXPECT_NEAR(body.force.z, -0.5 * rho * speed * speed * 0.5 * 4, 1e-6);
-    EXPECT_NEAR(body.force.x, 0.0, 1e-6);
-    EXPECT_NEAR(body.force.y, 0.0, 1e-6);
+    run(1.0);
+    EXPECT_NEAR(surfaceLevel(v, AIRCTRL_ELEVATORTRIM), 1.0, 1e-9);
 }
 
 } // namespace

@@ -28,10 +28,11 @@ double rollingDrag(::Vessel &v, double speed)
     const VECTOR3 up = unit(pos - _V(0, -host::flight::EARTH_RADIUS, 0));
     const VECTOR3 nose = mul(v.state.rotation, _V(0, 0, 1));
     const VECTOR3 along = unit(nose - up * dotp(nose, up));
-    host::flight::Loads loads;
+    host::flight::BodyLoads loads; // vessel frame
     host::flight::addAirLoads(v, {pos, along * speed, v.state.rotation, _V(0, 0, 0)},
-                              host::flight::airAt(host::flight::altitudeOf(pos)), loads);
-    return -dotp(loads.force, along);
+                              host::flight::airAt(host::flight::altitudeOf(pos)), v.pmi * v.totalMass(), STEP,
+                              loads);
+    return -dotp(mul(v.state.rotation, loads.force), along);
 }
 
 // The simulator stands a full RUDERO (30622 kg) on its gear with its centre 2.762 m over the ground

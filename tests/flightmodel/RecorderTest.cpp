@@ -89,6 +89,36 @@ TEST_F(Recorder, WritesThePitchHoldTargetInItsLastColumn)
     EXPECT_EQ(cell(csv, csv.size() - 1, "pitch_hold"), "") << csv.back();
 }
 
+// The record's angular velocity has the simulator's signs, as a VROT line gives it: +x nose up,
+// +y nose left, +z right wing down; the attitude turns that way.
+TEST_F(Recorder, AngularVelocityColumnsHaveTheSimulatorsSigns)
+{
+    std::vector<std::string> lines = flyingLines(3000, 150, 0, false);
+    for (std::string &l : lines)
+        if (l.rfind("VROT", 0) == 0) l = "VROT 2 -3 4";
+    ::Vessel &v = create(lines);
+    EXPECT_NEAR(v.state.vrot.x * DEG, 2, 1e-12);
+    VECTOR3 w;
+    v.iface->GetAngularVel(w);
+    EXPECT_NEAR(w.y * DEG, -3, 1e-12);
+    {
+        host::flight::FlightRecorder rec(session, "r1", 0, nullptr, "spin.csv", 0.05);
+        ASSERT_TRUE(rec.ok()) << rec.error();
+        sim.step(0.01);
+    }
+    const host::flight::FlightData d = data(v);
+    EXPECT_GT(d.pitch, 0);   // +x raised the nose
+    EXPECT_GT(d.heading, 0); // -y turned it right of north (east)
+    EXPECT_LT(d.heading, 1 * RAD);
+    EXPECT_GT(d.bank, 0); // +z lowered the right wing (the flight data's bank is right positive)
+    EXPECT_GT(d.pitchRate, 1.9 * RAD);
+    std::vector<std::string> csv = linesOf(folder.read("spin.csv"));
+    ASSERT_GE(csv.size(), 2u);
+    EXPECT_NEAR(std::stod(cell(csv, 1, "wx")), 2, 0.1) << csv[1];
+    EXPECT_NEAR(std::stod(cell(csv, 1, "wy")), -3, 0.1) << csv[1];
+    EXPECT_NEAR(std::stod(cell(csv, 1, "wz")), 4, 0.1) << csv[1];
+}
+
 // The ground track runs along the runway's heading, wherever on the Earth the runway lies.
 TEST_F(Recorder, GroundTrackFollowsTheHeading)
 {

@@ -42,7 +42,23 @@ struct ControlSurface {
     VECTOR3 ref;
     int axis;
     UINT anim;
-    double level;
+};
+
+// The simulator keeps one level per control surface type, shared by every surface of the type: it
+// follows its target (the module's setting plus the pilot's input) by one full travel a second.
+struct SurfaceLevel {
+    double level = 0;
+    double permanent = 0; // as the module set it
+    double transient = 0; // the pilot's input; it counts where the aerodynamic control mode lets it
+};
+constexpr int SURFACE_TYPES = AIRCTRL_RUDDERTRIM + 1;
+
+// The accelerations the flight model found at the end of a vessel's last step and the state they
+// belong to: the simulator starts the next step's integration from them.
+struct StepEndAcceleration {
+    bool valid = false;
+    VECTOR3 pos, vel;
+    VECTOR3 linear, angular;
 };
 
 // The module owns the drag value; the host reads it through the pointer every step.
@@ -230,6 +246,8 @@ public:
 
     host::StableList<host::Airfoil> airfoils;
     host::StableList<host::ControlSurface> controlSurfaces;
+    host::SurfaceLevel surfaceLevels[host::SURFACE_TYPES];
+    host::StepEndAcceleration stepEnd;
     host::StableList<host::DragElement> dragElements;
     std::vector<BEACONLIGHTSPEC *> beacons; // the module's structures, read where they are
     host::StableList<host::MeshEntry> meshes;
