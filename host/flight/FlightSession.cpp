@@ -26,9 +26,8 @@ std::vector<FlightSession *> &sessions()
 
 } // namespace
 
-FlightSession::FlightSession(Simulation &sim, const FlightOptions &options) : sim_(sim), options_(options)
+FlightSession::FlightSession(Simulation &sim) : sim_(sim)
 {
-    if (!(options_.maxSubstep > 0)) options_.maxSubstep = FlightOptions().maxSubstep;
     // A second session for the same simulation takes over from the first.
     sessions().push_back(this);
 }

@@ -26,12 +26,6 @@ namespace flight
 
 class FlightRecorder;
 
-struct FlightOptions {
-    // The longest integration step [s]: a host step is cut into equal parts no longer than this,
-    // so that the stiff springs of the touchdown points stay stable at any step the host takes.
-    double maxSubstep = 0.01;
-};
-
 // A simple autopilot for scripts: it works the attitude inputs as a pilot would, to hold a pitch
 // and a bank angle.
 struct AttitudeHold {
@@ -47,13 +41,12 @@ struct PilotState {
 class HOSTAPI FlightSession
 {
 public:
-    explicit FlightSession(Simulation &sim, const FlightOptions &options = FlightOptions());
+    explicit FlightSession(Simulation &sim);
     ~FlightSession();
     FlightSession(const FlightSession &) = delete;
     FlightSession &operator=(const FlightSession &) = delete;
 
     Simulation &simulation() const { return sim_; }
-    const FlightOptions &options() const { return options_; }
 
     // The session flying a simulation, or null.
     static FlightSession *of(const Simulation &sim);
@@ -69,7 +62,6 @@ public:
 
 private:
     Simulation &sim_;
-    FlightOptions options_;
     std::map<std::string, PilotState> pilots_;
     std::vector<FlightRecorder *> recorders_;
 };
