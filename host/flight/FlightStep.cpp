@@ -131,10 +131,12 @@ struct Propagator {
     bool fourthOrder;
     int parts;
 };
-constexpr double ORDER_STEP_LIMIT[] = {0.5, 10, 100};                    // [s]
-constexpr double ORDER_ANGLE_LIMIT[] = {1 * RAD, 4 * RAD, 10 * RAD};     // [rad]
-constexpr double PART_STEP[] = {0.1, 2, 20, 200};                        // [s]
-constexpr double PART_ANGLE[] = {0.2 * RAD, 2 * RAD, 5 * RAD, 20 * RAD}; // [rad]
+// The SDK's RAD is a const, not a constexpr, which clang will not fold here.
+constexpr double DEGREE = 3.14159265358979323846 / 180;                              // [rad]
+constexpr double ORDER_STEP_LIMIT[] = {0.5, 10, 100};                                // [s]
+constexpr double ORDER_ANGLE_LIMIT[] = {1 * DEGREE, 4 * DEGREE, 10 * DEGREE};        // [rad]
+constexpr double PART_STEP[] = {0.1, 2, 20, 200};                                    // [s]
+constexpr double PART_ANGLE[] = {0.2 * DEGREE, 2 * DEGREE, 5 * DEGREE, 20 * DEGREE}; // [rad]
 constexpr int MAX_PARTS = 10;
 
 Propagator propagatorFor(double dt, double angle)

@@ -240,7 +240,8 @@ public:
     double touchdownStiffness = 1e6; // [N/m]
     double touchdownDamping = 1e5;   // [N s/m]
     double frictionLateral = 0.5, frictionLongitudinal = 0.1;
-    bool touchdownMoved = false; // SetTouchdownPoints since start-up or the last step: it frees a landed vessel
+    bool touchdownMoved =
+        false; // SetTouchdownPoints since start-up or the last step: it frees a landed vessel
     bool transponder = false;
     bool focusEnabled = true; // may take the focus (the class config's EnableFocus)
 
