@@ -78,7 +78,7 @@ void carrierNameFor(const char *shipName, char *name)
 OBJHANDLE createPersonVesselNamed(char *name, const VESSELSTATUS &status)
 {
     uniqueVesselName(name);
-    return oapiCreateVessel(name, PERSON_CLASS_NAME, status);
+    return createPersonVessel(name, status);
 }
 
 OBJHANDLE CrewLink::dockedVessel() const
@@ -165,7 +165,7 @@ int makeCarrier(const CrewLink &link, OBJHANDLE mate, const Person &person, cons
         return PERSON_RECORD_NOT_WRITTEN;
     }
 
-    OBJHANDLE carrier = oapiCreateVessel(name, PERSON_CLASS_NAME, status);
+    OBJHANDLE carrier = createPersonVessel(name, status);
     if (carrier && rotation) link.orientPersonVessel(*rotation, carrier);
     VESSEL *carrierInterface = carrier ? oapiGetVesselInterface(carrier) : 0;
     if (!carrierInterface) {

@@ -1,5 +1,6 @@
 // The person vessels this module deleted, module-wide, kept until their frame has surely ended.
 #include "DeletedVessels.h"
+#include "PersonVessel.h"
 
 #include <string.h>
 
@@ -44,6 +45,17 @@ bool deletePersonVessel(OBJHANDLE vessel)
     memset(noted[slot].name, 0, sizeof(noted[slot].name));
     oapiGetObjectName(vessel, noted[slot].name, NOTED_NAME_SIZE - 1);
     return true;
+}
+
+OBJHANDLE createPersonVessel(const char *name, const VESSELSTATUS &status)
+{
+    OBJHANDLE made = oapiCreateVessel(name, PERSON_CLASS_NAME, status);
+    for (int i = 0; made && i < notedCount;)
+        if (noted[i].vessel == made)
+            noted[i] = noted[--notedCount];
+        else
+            i++;
+    return made;
 }
 
 bool deletedButThere(OBJHANDLE vessel)

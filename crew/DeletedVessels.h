@@ -11,3 +11,8 @@ bool deletePersonVessel(OBJHANDLE vessel);
 
 // Whether this module deleted the vessel and it may still be there.
 bool deletedButThere(OBJHANDLE vessel);
+
+// oapiCreateVessel of a person vessel. The simulator may hand a new vessel the handle of one that
+// has just gone, and a carrier the name of the one before it: what this module makes now is not
+// the one it deleted.
+OBJHANDLE createPersonVessel(const char *name, const VESSELSTATUS &status);
