@@ -8,6 +8,31 @@ namespace host
 namespace flight
 {
 
+namespace
+{
+
+// The simulator's Earth: the tilt of its axis, the node's longitude and its precession, and the
+// rotation angle at the epoch.
+constexpr double OBLIQUITY = 0.4090928023;       // [rad]
+constexpr double NODE_LONGITUDE = 0.0;           // [rad] at NODE_MJD
+constexpr double NODE_MJD = 51544.5;             // also the epoch of the rotation angle
+constexpr double PRECESSION_PERIOD = -9413040.4; // [days]
+constexpr double ROTATION_OFFSET = 4.88948754;   // [rad]
+
+} // namespace
+
+// E = P S: the axis tilted by the obliquity towards the precessing node, then the turn about it.
+MATRIX3 earthAxes(double mjd)
+{
+    const double L = NODE_LONGITUDE + 2 * PI * (mjd - NODE_MJD) / PRECESSION_PERIOD;
+    const double ce = std::cos(OBLIQUITY), se = std::sin(OBLIQUITY), cl = std::cos(L), sl = std::sin(L);
+    const MATRIX3 tilt = _M(cl, -sl * se, -sl * ce, 0, ce, -se, sl, cl * se, cl * ce);
+    const double theta = ROTATION_OFFSET + NODE_LONGITUDE * ce +
+                         2 * PI * 86400.0 * (mjd - NODE_MJD) / EARTH_SIDEREAL_DAY - L * ce;
+    const double ct = std::cos(theta), st = std::sin(theta);
+    return mul(tilt, _M(ct, 0, -st, 0, 1, 0, st, 0, ct));
+}
+
 VECTOR3 gravityAt(const VECTOR3 &pos)
 {
     VECTOR3 d = pos - earthCentre();

@@ -35,6 +35,15 @@ inline double altitudeOf(const VECTOR3 &pos)
     return length(pos - earthCentre()) - EARTH_RADIUS;
 }
 
+// The Earth turns once a sidereal day [rad/s] about its own y axis (to the north pole).
+constexpr double EARTH_SIDEREAL_DAY = 86164.10132; // [s]
+constexpr double EARTH_TURN_RATE = 2 * 3.14159265358979323846 / EARTH_SIDEREAL_DAY;
+
+// The Earth's own axes (y to the north pole, x to longitude 0 and z to longitude 90 east on the
+// equator) in the simulator's global frame at a date [MJD]: global = E * local. The global frame is
+// the fixed ecliptic and equinox of J2000, x to the equinox, y to the ecliptic's north, left-handed.
+HOSTAPI MATRIX3 earthAxes(double mjd);
+
 HOSTAPI VECTOR3 gravityAt(const VECTOR3 &pos); // acceleration [m/s^2]
 Horizon horizonAt(const VECTOR3 &pos);         // at the point straight below pos
 Horizon horizonAt(double longitude, double latitude);

@@ -1,7 +1,9 @@
-// SimulatorFrame.cpp: the simulator's attitude angles and the Earth's own axes.
+// SimulatorFrame.cpp: the simulator's global frame at a date, its attitude angles and the Earth's own axes.
 #include "SimulatorFrame.h"
 
 #include <cmath>
+
+#include "flight/Earth.h"
 
 namespace host
 {
@@ -13,7 +15,88 @@ namespace
 const MATRIX3 HOST_TO_PLANET = {{0, 1, 0, 0, 0, 1, 1, 0, 0}};
 const MATRIX3 PLANET_TO_HOST = {{0, 0, 1, 1, 0, 0, 0, 1, 0}};
 
+VECTOR3 hostToPlanet(const VECTOR3 &d)
+{
+    return _V(d.y, d.z, d.x);
+}
+
+VECTOR3 planetToHost(const VECTOR3 &d)
+{
+    return _V(d.z, d.x, d.y);
+}
+
+MATRIX3 transposed(const MATRIX3 &m)
+{
+    return _M(m.m11, m.m21, m.m31, m.m12, m.m22, m.m32, m.m13, m.m23, m.m33);
+}
+
+// The ground's own motion at a point given in the Earth's axes [m/s, Earth's axes]: eastward,
+// without the precession, as the simulator has it.
+VECTOR3 surfaceMotion(const VECTOR3 &p)
+{
+    return _V(-p.z, 0, p.x) * flight::EARTH_TURN_RATE;
+}
+
+// The Earth's turn in vessel axes, the simulator's signs: the north pole's direction times the rate.
+VECTOR3 earthTurn(const MATRIX3 &hostR)
+{
+    return tmul(planetRotation(hostR), _V(0, flight::EARTH_TURN_RATE, 0));
+}
+
 } // namespace
+
+SimulatorFrame::SimulatorFrame(double mjd) : earth_(flight::earthAxes(mjd)) {}
+
+VECTOR3 SimulatorFrame::position(const VECTOR3 &hostPos) const
+{
+    return mul(earth_, hostToPlanet(hostPos - flight::earthCentre()));
+}
+
+VECTOR3 SimulatorFrame::hostPosition(const VECTOR3 &rpos) const
+{
+    return planetToHost(tmul(earth_, rpos)) + flight::earthCentre();
+}
+
+VECTOR3 SimulatorFrame::velocity(const VECTOR3 &hostPos, const VECTOR3 &hostVel) const
+{
+    const VECTOR3 p = hostToPlanet(hostPos - flight::earthCentre());
+    return mul(earth_, hostToPlanet(hostVel) + surfaceMotion(p));
+}
+
+VECTOR3 SimulatorFrame::hostVelocity(const VECTOR3 &rpos, const VECTOR3 &rvel) const
+{
+    return planetToHost(tmul(earth_, rvel) - surfaceMotion(tmul(earth_, rpos)));
+}
+
+VECTOR3 SimulatorFrame::direction(const VECTOR3 &hostDir) const
+{
+    return mul(earth_, hostToPlanet(hostDir));
+}
+
+VECTOR3 SimulatorFrame::hostDirection(const VECTOR3 &dir) const
+{
+    return planetToHost(tmul(earth_, dir));
+}
+
+MATRIX3 SimulatorFrame::rotation(const MATRIX3 &hostR) const
+{
+    return mul(earth_, planetRotation(hostR));
+}
+
+MATRIX3 SimulatorFrame::hostRotation(const MATRIX3 &R) const
+{
+    return hostRotationFromPlanet(mul(transposed(earth_), R));
+}
+
+VECTOR3 SimulatorFrame::angularVelocity(const MATRIX3 &hostR, const VECTOR3 &hostOmega) const
+{
+    return hostOmega + earthTurn(hostR);
+}
+
+VECTOR3 SimulatorFrame::hostAngularVelocity(const MATRIX3 &hostR, const VECTOR3 &omega) const
+{
+    return omega - earthTurn(hostR);
+}
 
 MATRIX3 planetRotation(const MATRIX3 &hostR)
 {
