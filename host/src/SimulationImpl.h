@@ -86,11 +86,12 @@ struct Simulation::Impl {
 
     std::vector<SimEvent> events;
     // The lifecycle trace as one text, an entry per line: vessel names hold no line break, and a
-    // text takes less room per entry than a string each.
+    // text takes less room per entry than a string each. Kept while calls are logged: a long run
+    // makes and deletes vessels without end.
     std::string lifecycle;
     void trace(const ::Vessel *v, const char *call)
     {
-        lifecycle.append(v->name).append(" ").append(call).append("\n");
+        if (callLogging) lifecycle.append(v->name).append(" ").append(call).append("\n");
     }
     Scenario scenario; // the descriptive parts of the scenario last loaded, for saving
     std::vector<std::string> messages;

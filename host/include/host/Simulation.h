@@ -157,7 +157,8 @@ public:
     std::string meshName(MESHHANDLE mesh) const;
 
     // The start-up and shut-down calls the host made into modules, in order: "<vessel> <call>"
-    // with the calls ovcInit, clbkSetClassCaps, clbkLoadStateEx, clbkPostCreation, ovcExit.
+    // with the calls ovcInit, clbkSetClassCaps, clbkLoadStateEx, clbkPostCreation, ovcExit; kept
+    // while calls are logged (setCallLogging).
     std::vector<std::string> lifecycleTrace() const;
 
     const std::vector<SimEvent> &events() const;
