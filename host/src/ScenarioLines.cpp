@@ -297,7 +297,7 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
         if (v.thrusters[i].level != 0) thl += format(" %d:%0.*f", (int)i, decimals, v.thrusters[i].level);
     if (!thl.empty()) lines.push_back("THLEVEL" + thl);
     appendDockLines(v, lines);
-    lines.push_back(format("NAVFREQ %d %d", s.navFreq[0], s.navFreq[1]));
+    if (v.navRadios > 0) lines.push_back(format("NAVFREQ %d %d", s.navFreq[0], s.navFreq[1]));
     if (v.transponder) lines.push_back(format("XPDR %d", s.xpdrStep));
     if (s.flightData) lines.push_back("FLIGHTDATA");
     return lines;

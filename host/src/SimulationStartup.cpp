@@ -1,6 +1,7 @@
 // SimulationStartup.cpp: making a vessel: its name, its module's start-up calls, its first state.
 #include <algorithm>
 
+#include "ClassConfigKeys.h"
 #include "ClassDockList.h"
 #include "ConfigFile.h"
 #include "DockLines.h"
@@ -99,7 +100,9 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             m.trace(v, "clbkSetClassCaps");
             v->callbacks->clbkSetClassCaps(c.handle());
         }
-        // The config's ports come after the module's, before the scenario block names any.
+        // The config's generic keys override the module, as the simulator reads them after
+        // clbkSetClassCaps; its ports come after the module's, before the scenario block names any.
+        if (!v->deleted) applyClassConfigKeys(sim, *v, cfg);
         if (!v->deleted) addClassDocks(*v, cfg);
         if (how.lines && !v->deleted) {
             LoadStatus status;

@@ -244,6 +244,7 @@ public:
         false; // SetTouchdownPoints since start-up or the last step: it frees a landed vessel
     bool transponder = false;
     bool focusEnabled = true; // may take the focus (the class config's EnableFocus)
+    int navRadios = 0;        // nav receivers: the simulator gives a vessel that takes the focus two
 
     host::StableList<host::Airfoil> airfoils;
     host::StableList<host::ControlSurface> controlSurfaces;
