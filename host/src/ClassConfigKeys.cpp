@@ -29,7 +29,7 @@ bool numbers(const ConfigFile &cfg, const std::string &key, double *out, int n)
 {
     std::string text;
     if (n > NUMBERS_MAX || !classKey(cfg, key, text)) return false;
-    double read[NUMBERS_MAX];
+    double read[NUMBERS_MAX] = {0};
     const char *p = text.c_str();
     for (int i = 0; i < n; i++) {
         char *end = nullptr;
@@ -49,7 +49,7 @@ bool number(const ConfigFile &cfg, const char *key, double &out)
 
 bool vector(const ConfigFile &cfg, const char *key, VECTOR3 &out)
 {
-    double x[3];
+    double x[3] = {0, 0, 0};
     if (!numbers(cfg, key, x, 3)) return false;
     out = _V(x[0], x[1], x[2]);
     return true;
@@ -87,7 +87,7 @@ void applyKeys(Simulation &sim, ::Vessel &v, const ConfigFile &cfg, int depth)
     number(cfg, "WingAspect", v.wingAspect);
     number(cfg, "WingEffectiveness", v.wingEffectiveness);
     vector(cfg, "CameraOffset", v.cameraOffset);
-    double td[9];
+    double td[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
     if (numbers(cfg, "TouchdownPoints", td, 9)) {
         for (int i = 0; i < 3; i++)
             v.touchdownPoints[i] = _V(td[3 * i], td[3 * i + 1], td[3 * i + 2]);
@@ -98,7 +98,7 @@ void applyKeys(Simulation &sim, ::Vessel &v, const ConfigFile &cfg, int depth)
     }
     flag(cfg, "EnableFocus", v.focusEnabled);
     flag(cfg, "EnableXPDR", v.transponder);
-    double step;
+    double step = 0;
     if (number(cfg, "XPDR", step)) v.state.xpdrStep = (int)step;
     // Tanks: full, as a module's CreatePropellantResource makes them by default.
     for (int i = 1;; i++) {
@@ -107,7 +107,7 @@ void applyKeys(Simulation &sim, ::Vessel &v, const ConfigFile &cfg, int depth)
         numbers(cfg, "PropellantResource" + std::to_string(i), tank, 2);
         v.propellants.push_back(Propellant{tank[0], tank[0], tank[1]});
     }
-    double maxFuel;
+    double maxFuel = 0;
     if (v.propellants.empty() && number(cfg, "MaxFuel", maxFuel))
         v.propellants.push_back(Propellant{maxFuel, maxFuel, 1.0});
 }
