@@ -1,10 +1,11 @@
 # common.sh: what the build and test scripts share (sourced, not run).
-# Sets ROOT (the repository) and JOBS (all cores), and runs a preset's build and tests.
+# Sets ROOT (the repository) and JOBS (the JOBS given in the environment, else all cores), and runs a
+# preset's build and tests.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# configure_and_build <preset> [<target>...]: configures build/<preset> and builds it with every core:
+# configure_and_build <preset> [<target>...]: configures build/<preset> and builds it with JOBS jobs:
 # everything, or only the targets given.
 configure_and_build() {
     rm -f "$ROOT/build/$1.ctest.log"  # no stale result stands in for a failed build

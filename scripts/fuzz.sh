@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets of the fuzz preset (build/fuzz/sim/fuzz_<target>), all at once, each for a
-# fixed time from its seed corpus fuzz/corpus/<target>/. A crash, a sanitizer report, a timeout or a
-# failed property is a finding: its report and its input (the reproducer) are printed, and the run
-# exits non-zero. What each target ran ends up in build/fuzz-runs/<target>/ (log, corpus grown from
-# the seeds, findings); the committed seeds are never changed.
+# Runs the fuzz targets of the fuzz preset (build/fuzz/sim/fuzz_<target>), each for a fixed time from
+# its seed corpus fuzz/corpus/<target>/, as many at once as JOBS allows (all at once on enough
+# cores). A crash, a sanitizer report, a timeout or a failed property is a finding: its report and
+# its input (the reproducer) are printed, and the run exits non-zero. What each target ran ends up in
+# build/fuzz-runs/<target>/ (log, corpus grown from the seeds, findings); the committed seeds are
+# never changed.
 #   scripts/fuzz.sh [--seconds N] [--hunt] [--jobs N] [--no-build] [<target>...]
 #     --seconds N   how long each target runs (default 60)
 #     --hunt        a long hunt: libFuzzer's fork mode, which goes on after a finding and keeps them all
-#     --jobs N      with --hunt: processes per target (default 1)
+#     --jobs N      with --hunt: processes per target (default 1, at most JOBS)
 #     --no-build    run what is built
 #   Without targets: every target.
+#   environment: JOBS, the most fuzz processes running at once (default all cores)
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 cd "$ROOT"
@@ -26,7 +28,7 @@ while [ $# -gt 0 ]; do
     --hunt) hunt=1 ;;
     --no-build) build=0 ;;
     -h | --help)
-        sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
         exit 0
         ;;
     -*)
@@ -68,12 +70,19 @@ run_target() {
 }
 
 [ "$hunt" = 1 ] || jobs=1
-echo "== fuzz: ${targets[*]}, $seconds s each, $jobs process(es) per target"
+[ "$jobs" -le "$JOBS" ] || jobs=$JOBS
+# Targets at once: together they run no more fuzz processes than JOBS; the others wait their turn.
+slots=$((JOBS / jobs))
+[ "$slots" -ge 1 ] || slots=1
+echo "== fuzz: ${targets[*]}, $seconds s each, $jobs process(es) per target, $slots target(s) at once"
 for t in "${targets[@]}"; do
     if [ ! -x "$sim/fuzz_$t" ]; then
         echo "fuzz.sh: no target $t in $sim" >&2
         exit 2
     fi
+done
+for t in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$slots" ]; do wait -n; done
     run_target "$t" &
 done
 wait

@@ -7,10 +7,9 @@
 # scripts/make-package.sh or cpack) and the simulator overlays (simulator-overlays/); the second
 # (default build/debug) the host that runs the same cases. Neither is built here.
 # environment: RUDERO_SIMULATOR_DIR (default shared/simulator beside the repository or a folder above
-# it), JOBS (all cores),
+# it), JOBS (cases at once; all cores by default),
 # WINEPREFIX (run-simulator.sh's default when unset).
 set -uo pipefail
-jobs=${JOBS:-} # common.sh sets JOBS to every core
 source "$(dirname "$0")/common.sh"
 
 # The simulator's folder: shared/simulator beside the repository, or beside one of the folders above
@@ -47,4 +46,4 @@ fi
 shift $(($# > 2 ? 2 : $#))
 # No compiled copies of the suite's modules in the source tree.
 PYTHONDONTWRITEBYTECODE=1 exec python3 "$ROOT/tests/simulator/suite.py" --simulator "$simulator" --build "$build" \
-    --zip "$zip" --host-build "$host_build" --jobs "${jobs:-$JOBS}" "$@"
+    --zip "$zip" --host-build "$host_build" --jobs "$JOBS" "$@"
