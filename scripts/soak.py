@@ -4,7 +4,11 @@ build, with a census of the people after every round and a fault injected in mos
 
 Each round loads what the round before saved and plays a random script: departures (E), walks back,
 transfers between docked ships, ejections, additions through the three input boxes, docking and
-undocking, a save in the middle, vessel deletions, and an exit at a random moment. After the round
+undocking, a save in the middle, vessel deletions, two ships sending at the same moment, and an exit
+at a random moment, at times just after a departure, so that the next round starts with a carrier
+under way. Ship names come from a set chosen at each fresh start: case, "_", long names cut in their
+carriers' names, names that begin with each other (a blank cannot stand in a script's vessel name).
+After the round
 every person must be where the census expects: aboard one ship, or outside as one walker or
 carrier; nobody gone but with a deleted vessel, nobody new but through the dialog; the scenario
 saved in the middle loads again. Any sanitizer report, crash or other exit status than 0 or 1
@@ -24,7 +28,10 @@ import shutil
 import subprocess
 import sys
 
-SHIPS = ["R1", "R2", "R3", "R4"]
+SHIP_NAME_SETS = [["R1", "R2", "R3", "R4"],
+                  ["Base", "BASE", "Base_2", "Base2"],
+                  ["Orbital_Station_Number_Forty_Two_A", "Orbital_Station_Number_Forty_Two_B", "Orbital", "O"],
+                  ["r_1", "R_1", "r1", "R"]]
 CODES = ["Capt", "Doc", "Pax", "Tech", "Sci", ""]
 ROLE_FILES = ["ummuMED-doctor-Doc.cfg", "ummuSCI-scientist-Sci.cfg", "ummup-pilot-Capt.cfg"]
 FAULTS = ["none", "exchange file unwritable", "transfer file unwritable", "transfer file gone",
@@ -37,16 +44,17 @@ EXCHANGE = "Config/UMmutmp.cfg"
 TRANSFER = "Config/UMmutmpT.cfg"
 
 
-def start_scenario():
-    """Four RUDEROs, R1 and R2 docked at their class's port, people aboard and one walking beside."""
-    crews = {"R1": ["Capt-Ada_Bell-30-70-60", "Doc-Cy_Dow-32-72-62"], "R2": ["Tech-Di_Eck-33-73-63"],
-             "R3": ["Sci-Ed_Fox-34-74-64"], "R4": ["-Fay_Gil-35-75-65"]}
+def start_scenario(names):
+    """Four RUDEROs of these names, the first two docked at their class's port, people aboard and one
+    walking beside."""
+    crews = [["Capt-Ada_Bell-30-70-60", "Doc-Cy_Dow-32-72-62"], ["Tech-Di_Eck-33-73-63"],
+             ["Sci-Ed_Fox-34-74-64"], ["-Fay_Gil-35-75-65"]]
     text = "BEGIN_SHIPS\n"
-    for i, ship in enumerate(SHIPS):
+    for i, ship in enumerate(names):
         text += "%s:RUDERO\n  STATUS Landed Earth\n  POS %.4f 0\n  HEADING 0\n" % (ship, 0.0002 * i)
-        if ship in ("R1", "R2"):
-            text += "  DOCKINFO 0:0,%s\n" % ("R2" if ship == "R1" else "R1")
-        for person in crews[ship]:
+        if i < 2:
+            text += "  DOCKINFO 0:0,%s\n" % names[1 - i]
+        for person in crews[i]:
             text += "  UMMUCREW %s\n" % person
         text += "END\n"
     text += ("UMmu_Pax-Bo_Carr:UMmu\n  STATUS Orbiting Earth\n  RPOS 0 60 0\n  RVEL 0 0 0\n"
@@ -162,7 +170,7 @@ class Round:
 
     def __init__(self, rng, ships, walkers, serial):
         self.rng, self.ships, self.walkers = rng, ships, walkers
-        self.events, self.typed = [], []
+        self.events, self.typed, self.departures = [], [], []
         self.serial = serial
         self.length = rng.uniform(3.0, 9.0)
 
@@ -173,11 +181,12 @@ class Round:
         rng, t = self.rng, 0.1
         while t < self.length:
             ship = rng.choice(self.ships)
-            kind = rng.randrange(14)
+            kind = rng.randrange(15)
             if kind <= 2:  # a departure of somebody chosen with 1 and 2, walking back at once or later
                 for _ in range(rng.randrange(3)):
                     self.at(t, "key %s %s" % (ship, rng.choice(["1", "2"])))
                 self.at(t, "key %s E" % ship)
+                self.departures.append(t)
                 if rng.random() < 0.6:
                     self.at(t + rng.uniform(0.2, 2.0), "walk focus %s" % rng.choice(self.ships))
             elif kind == 3:
@@ -213,6 +222,10 @@ class Round:
                 self.at(t, "delete focus")
             elif kind == 12:
                 self.at(t, "focus %s" % rng.choice(self.ships + self.walkers))
+            elif kind == 13 and len(self.ships) > 1:  # two ships send at the same moment
+                for other in rng.sample(self.ships, 2):
+                    self.at(t, "key %s E" % other)
+                self.departures.append(t)
             else:
                 self.at(t, "place focus %s 0 0 30" % ship)
             t += rng.uniform(0.1, 0.9)
@@ -269,7 +282,7 @@ class Soak:
                 shutil.copytree(src, os.path.join(self.sim, sub), symlinks=True)
         for left in (EXCHANGE, TRANSFER):
             self.remove(left)
-        write_text(os.path.join(self.sim, SCENARIO_IN), start_scenario())
+        write_text(os.path.join(self.sim, SCENARIO_IN), start_scenario(self.rng.choice(SHIP_NAME_SETS)))
 
     def path(self, relative):
         return os.path.join(self.sim, relative)
@@ -349,13 +362,16 @@ class Soak:
             scenario = f.read()
         ships = [n for n, c, _ in ships_of(scenario) if c == "RUDERO"]
         if len(ships) < 2:  # too few left to work with: a fresh start
-            write_text(self.path(SCENARIO_IN), start_scenario())
+            write_text(self.path(SCENARIO_IN), start_scenario(self.rng.choice(SHIP_NAME_SETS)))
             return self.round(number)
         walkers = [n for n, c, _ in ships_of(scenario) if c == "UMmu" and n.startswith("UMmu_")]
         plan = Round(self.rng, ships, walkers, self.serial)
         script = plan.build()
         self.serial = plan.serial
         seconds = self.rng.uniform(0.3, plan.length + 1.0)  # a quick exit, at any moment
+        if plan.departures and self.rng.random() < 0.25:
+            # Before the next scan: the carrier is saved under way, and the next round restarts with it.
+            seconds = self.rng.choice(plan.departures) + self.rng.uniform(0.05, 0.2)
         self.remove(SCENARIO_MID)
         self.remove("Scenarios/Soak-out.scn")
         # Without the sound add-on the sound client writes to its log.
