@@ -268,6 +268,32 @@ TEST_F(ProbeTest, DockedVesselsSeeEachOtherUntilOneGoes)
     EXPECT_EQ(a.iface->GetDockStatus(a.iface->GetDockHandle(0)), nullptr);
 }
 
+// The mate's view of a docked vessel that a module deleted, from a plug-in after every
+// clbkPostStep of that frame.
+OBJHANDLE mateSeen = nullptr;
+::Vessel *watchingMate = nullptr;
+void lookAtTheMate(double, double, double)
+{
+    mateSeen = watchingMate->iface->GetDockStatus(watchingMate->iface->GetDockHandle(0));
+}
+
+TEST_F(ProbeTest, AVesselDeletedInAStepStaysDockedToTheFrameEnd)
+{
+    loadScenario(probeScenario("P1:HostProbe\nEND\nP2:HostProbe\n  PROBE_DELETE_SELF 0.05\nEND\n"));
+    ::Vessel &a = vessel("P1");
+    ::Vessel &b = vessel("P2");
+    sim.addDockPort(a, _V(0, 0, 5), _V(0, 0, 1), _V(0, 1, 0));
+    sim.addDockPort(b, _V(0, 0, -5), _V(0, 0, -1), _V(0, 1, 0));
+    ASSERT_TRUE(sim.dock(a, 0, b, 0));
+    watchingMate = &a;
+    sim.addPluginPostStep(lookAtTheMate);
+    sim.step(0.05);
+    sim.removePluginPostStep(lookAtTheMate);
+    EXPECT_EQ(mateSeen, (OBJHANDLE)&b);
+    EXPECT_EQ(a.iface->GetDockStatus(a.iface->GetDockHandle(0)), nullptr); // undocked as it left
+    EXPECT_EQ(sim.findVessel("P2"), nullptr);
+}
+
 TEST_F(ProbeTest, AttachedVesselsSeeEachOtherUntilOneGoes)
 {
     loadScenario(probeScenario("P1:HostProbe\nEND\nP2:HostProbe\nEND\n"));
