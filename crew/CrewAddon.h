@@ -1,8 +1,14 @@
 // What the crew client knows of the outside crew add-on: its files, its names and where to get it.
 #pragma once
 
-// Shown in the add-on warning; the one place to change when the add-on moves.
-constexpr const char CREW_ADDON_DOWNLOAD_ADDRESS[] = "https://example.org/universal-mmu";
+// Where the add-on warning says to get the add-on: a setting of the ship's class, one for the whole
+// module, kept in a buffer of this size; a longer address is cut to fit, never inside a UTF-8
+// character. The warning's line holds 255 characters, and its own words take about 70 of them.
+constexpr int CREW_ADDON_ADDRESS_SIZE = 160;
+// Null or "" clears it; the warning then names no place.
+void setAddonDownloadAddress(const char *address);
+// The address the warning shows: "" until one is set.
+const char *addonDownloadAddress();
 
 // The add-on counts as installed when its module file exists; nothing is loaded from it.
 constexpr const char CREW_ADDON_MODULE_FILE[] = "modules\\UMmu.dll";

@@ -1,5 +1,5 @@
 // The crew add-on warning on the host's debug line: set-up failures, and for 20 s after set-up an
-// outdated or missing add-on, blinking in its last five seconds.
+// outdated or missing add-on, blinking in its last five seconds; the download address it names.
 #include "CrewRoster.h"
 #include "CrewAddon.h"
 
@@ -16,7 +16,29 @@ const double WARNING_CYCLE_SECONDS = 15.0;  // before that: the download text, t
 const double WARNING_DOWNLOAD_SHARE = 10.0; // seconds of each cycle that show the download text
 const double WARNING_BLINK_ON = 0.75;       // of each second in the last five
 
+// Module-wide: every ship of the class reads the same config.
+char downloadAddress[CREW_ADDON_ADDRESS_SIZE];
+
 } // namespace
+
+void setAddonDownloadAddress(const char *address)
+{
+    int n = 0;
+    while (address && address[n] && n < CREW_ADDON_ADDRESS_SIZE - 1)
+        n++;
+    // A cut in the middle of a multi-byte character would leave half of it on the line.
+    if (address && address[n])
+        while (n > 0 && ((unsigned char)address[n] & 0xC0) == 0x80)
+            n--;
+    for (int i = 0; i < n; i++)
+        downloadAddress[i] = address[i];
+    downloadAddress[n] = '\0';
+}
+
+const char *addonDownloadAddress()
+{
+    return downloadAddress;
+}
 
 void CrewRoster::showAddonWarning(const char *className)
 {
@@ -40,7 +62,7 @@ void CrewRoster::showAddonWarning(const char *className)
         if (fmod(now, WARNING_CYCLE_SECONDS) < WARNING_DOWNLOAD_SHARE)
             snprintf(line, DEBUG_LINE_SIZE,
                      "%s require \"Universal MMU\" ver 2.0 or higher. Download at %s (%0.0f)", className,
-                     CREW_ADDON_DOWNLOAD_ADDRESS, shown);
+                     downloadAddress, shown);
         else if (versionOutdated)
             snprintf(line, DEBUG_LINE_SIZE, "Your version of UMMU is outdated (%0.0f)", shown);
         else

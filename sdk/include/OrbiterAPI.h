@@ -422,6 +422,10 @@ OAPIFUNC double oapiGetSimMJD();
 OAPIFUNC double oapiRand();
 
 OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char *&line);
+// The value of the first "item = value" line of a class config (the handle of clbkSetClassCaps),
+// the key in any case, blanks and a ';' comment taken off, into string (give it 256 characters);
+// false when there is none.
+OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, char *item, char *string);
 OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char *item, char *string);
 OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, char *item, int i);
 OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, char *item, double d);
