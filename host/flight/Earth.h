@@ -45,12 +45,12 @@ constexpr double EARTH_TURN_RATE = 2 * 3.14159265358979323846 / EARTH_SIDEREAL_D
 HOSTAPI MATRIX3 earthAxes(double mjd);
 
 HOSTAPI VECTOR3 gravityAt(const VECTOR3 &pos); // acceleration [m/s^2]
-Horizon horizonAt(const VECTOR3 &pos);         // at the point straight below pos
-Horizon horizonAt(double longitude, double latitude);
+HOSTAPI Horizon horizonAt(const VECTOR3 &pos); // at the point straight below pos
+HOSTAPI Horizon horizonAt(double longitude, double latitude);
 
 // Global position of a point at the given longitude and latitude [rad] and altitude [m].
 HOSTAPI VECTOR3 geographicToGlobal(double longitude, double latitude, double altitude);
-void globalToGeographic(const VECTOR3 &pos, double &longitude, double &latitude, double &altitude);
+HOSTAPI void globalToGeographic(const VECTOR3 &pos, double &longitude, double &latitude, double &altitude);
 
 // Heading [rad, 0 north, pi/2 east] of a direction given in the global frame, seen from pos.
 double headingOf(const VECTOR3 &pos, const VECTOR3 &direction);

@@ -27,9 +27,9 @@ std::vector<std::string> flyingStateLines(const FlyingState &st, double mjd)
     const VECTOR3 p = frame.position(pos), v = frame.velocity(pos, vel);
     const VECTOR3 a = simulatorAngles(frame.rotation(R)) * DEG;
     const VECTOR3 w = frame.angularVelocity(R, st.rates * RAD) * DEG;
-    return {"STATUS Orbiting Earth", format("RPOS %.6f %.6f %.6f", p.x, p.y, p.z),
-            format("RVEL %.7f %.7f %.7f", v.x, v.y, v.z), format("AROT %.9f %.9f %.9f", a.x, a.y, a.z),
-            format("VROT %.9f %.9f %.9f", w.x, w.y, w.z)};
+    return {"STATUS Orbiting Earth", format("RPOS %.9f %.9f %.9f", p.x, p.y, p.z),
+            format("RVEL %.9f %.9f %.9f", v.x, v.y, v.z), format("AROT %.12f %.12f %.12f", a.x, a.y, a.z),
+            format("VROT %.12f %.12f %.12f", w.x, w.y, w.z)};
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "SimulationImpl.h"
+#include "SimulatorFrame.h"
 #include "TextUtil.h"
 #include "VesselAPI.h"
 
@@ -154,7 +155,7 @@ void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3 *pos)
     if (host::contextLogging()) host::logContext("oapiGetGlobalPos", {}, nameOf(hObj));
     if (!pos) return;
     ::Vessel *v = liveVessel(hObj);
-    *pos = v ? v->state.rpos : _V(0, 0, 0);
+    *pos = v ? host::SimulatorFrame(v->sim.impl().mjd).position(v->state.rpos) : _V(0, 0, 0);
 }
 
 void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel)
@@ -162,7 +163,7 @@ void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel)
     if (host::contextLogging()) host::logContext("oapiGetGlobalVel", {}, nameOf(hObj));
     if (!vel) return;
     ::Vessel *v = liveVessel(hObj);
-    *vel = v ? v->state.rvel : _V(0, 0, 0);
+    *vel = v ? host::SimulatorFrame(v->sim.impl().mjd).velocity(v->state.rpos, v->state.rvel) : _V(0, 0, 0);
 }
 
 double oapiGetEmptyMass(OBJHANDLE hVessel)

@@ -207,10 +207,12 @@ void applyLoadStatus(::Vessel &v, const LoadStatus &status)
         v.setRotation(status.hasArot ? hostRotationFromPlanet(simulatorRotation(status.arot))
                                      : levelRotation(place));
     } else {
-        s.rpos = status.rpos;
-        s.rvel = status.rvel;
-        v.setEulerAngles(status.arot);
-        s.vrot = status.vrot;
+        // RPOS, RVEL, AROT and VROT hold the state in the simulator's frame at the scenario's date.
+        const SimulatorFrame frame(v.sim.impl().mjd);
+        s.rpos = frame.hostPosition(status.rpos);
+        s.rvel = frame.hostVelocity(status.rpos, status.rvel);
+        v.setRotation(frame.hostRotation(simulatorRotation(status.arot)));
+        s.vrot = frame.hostAngularVelocity(s.rotation, status.vrot);
     }
     applyDockLines(v, status);
 }
@@ -218,8 +220,9 @@ void applyLoadStatus(::Vessel &v, const LoadStatus &status)
 void applyStatus(::Vessel &v, const VESSELSTATUS &status)
 {
     VesselState &s = v.state;
+    const SimulatorFrame frame(v.sim.impl().mjd);
     s.landed = status.status == 1;
-    s.rpos = status.rpos; // the caller's global position, also when landed
+    s.rpos = frame.hostPosition(status.rpos); // the caller's global position, also when landed
     if (s.landed) {
         s.setPlace(Place{status.vdata[0].x, status.vdata[0].y, status.vdata[0].z});
         s.altitude = status.vrot.x;
@@ -227,9 +230,9 @@ void applyStatus(::Vessel &v, const VESSELSTATUS &status)
         s.vrot = _V(0, 0, 0);
         v.setRotation(levelRotation(s.place()));
     } else {
-        s.rvel = status.rvel;
-        s.vrot = status.vrot;
-        v.setEulerAngles(status.arot);
+        s.rvel = frame.hostVelocity(status.rpos, status.rvel);
+        v.setRotation(frame.hostRotation(simulatorRotation(status.arot)));
+        s.vrot = frame.hostAngularVelocity(s.rotation, status.vrot);
     }
     if (!v.propellants.empty() && status.fuel >= 0 && status.fuel <= 1)
         v.propellants[0].mass = status.fuel * v.propellants[0].maxMass;
@@ -270,11 +273,12 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
         lines.push_back(format("ALT %0.3f", s.altitude));
         lines.push_back(vectorLine("AROT", simulatorAngles(planetRotation(s.rotation)), 3, DEG));
     } else {
+        const SimulatorFrame frame(v.sim.impl().mjd);
         lines.push_back("STATUS Orbiting " + s.body);
-        lines.push_back(vectorLine("RPOS", s.rpos, 3));
-        lines.push_back(vectorLine("RVEL", s.rvel, 4));
-        lines.push_back(vectorLine("AROT", s.eulerAngles(), 3, DEG));
-        const VECTOR3 &w = s.vrot;
+        lines.push_back(vectorLine("RPOS", frame.position(s.rpos), 3));
+        lines.push_back(vectorLine("RVEL", frame.velocity(s.rpos, s.rvel), 4));
+        lines.push_back(vectorLine("AROT", simulatorAngles(frame.rotation(s.rotation)), 3, DEG));
+        const VECTOR3 w = frame.angularVelocity(s.rotation, s.vrot);
         if (dotp(w, w) > VROT_THRESHOLD) {
             lines.push_back(vectorLine("VROT", w, 4, DEG));
             decimals = 4;

@@ -3,9 +3,16 @@
 #include <cstring>
 
 #include "ScenarioLines.h"
+#include "SimulatorFrame.h"
 #include "VesselAPI.h"
 
 using host::VesselState;
+
+// What a module sees is in the simulator's frame at the simulation's date (SimulatorFrame.h).
+static host::SimulatorFrame frameOf(const ::Vessel &v)
+{
+    return host::SimulatorFrame(v.sim.impl().mjd);
+}
 
 static char noName[1] = {0};
 
@@ -56,10 +63,11 @@ void VESSEL::GetStatus(VESSELSTATUS &status) const
     if (!vessel) return;
     vessel->log("GetStatus");
     const VesselState &s = vessel->state;
-    status.rpos = s.rpos;
-    status.rvel = s.rvel;
-    status.arot = s.eulerAngles();
-    status.vrot = s.landed ? _V(s.altitude, 0, 0) : s.vrot;
+    const host::SimulatorFrame frame = frameOf(*vessel);
+    status.rpos = frame.position(s.rpos);
+    status.rvel = frame.velocity(s.rpos, s.rvel);
+    status.arot = host::simulatorAngles(frame.rotation(s.rotation));
+    status.vrot = s.landed ? _V(s.altitude, 0, 0) : frame.angularVelocity(s.rotation, s.vrot);
     status.fuel = vessel->propellants.empty() || vessel->propellants[0].maxMass <= 0
                       ? 0.0
                       : vessel->propellants[0].mass / vessel->propellants[0].maxMass;
@@ -94,14 +102,14 @@ void VESSEL::GetRotationMatrix(MATRIX3 &R) const
     R = _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
     if (!vessel) return;
     vessel->log("GetRotationMatrix");
-    R = vessel->state.rotation;
+    R = frameOf(*vessel).rotation(vessel->state.rotation);
 }
 
 void VESSEL::SetRotationMatrix(const MATRIX3 &R) const
 {
     if (!vessel) return;
     vessel->log("SetRotationMatrix", {R.m11, R.m12, R.m13, R.m21, R.m22, R.m23, R.m31, R.m32, R.m33});
-    vessel->setRotation(R);
+    vessel->setRotation(frameOf(*vessel).hostRotation(R));
 }
 
 void VESSEL::GlobalRot(const VECTOR3 &rloc, VECTOR3 &rglob) const
@@ -109,7 +117,7 @@ void VESSEL::GlobalRot(const VECTOR3 &rloc, VECTOR3 &rglob) const
     rglob = rloc;
     if (!vessel) return;
     vessel->log("GlobalRot", {rloc.x, rloc.y, rloc.z});
-    rglob = mul(vessel->state.rotation, rloc);
+    rglob = frameOf(*vessel).direction(mul(vessel->state.rotation, rloc));
 }
 
 void VESSEL::Local2Rel(const VECTOR3 &local, VECTOR3 &rel) const
@@ -117,7 +125,9 @@ void VESSEL::Local2Rel(const VECTOR3 &local, VECTOR3 &rel) const
     rel = local;
     if (!vessel) return;
     vessel->log("Local2Rel", {local.x, local.y, local.z});
-    rel = mul(vessel->state.rotation, local) + vessel->state.rpos;
+    // Added in the global frame, so that a small offset keeps its digits beside the large position.
+    const host::SimulatorFrame frame = frameOf(*vessel);
+    rel = frame.position(vessel->state.rpos) + frame.direction(mul(vessel->state.rotation, local));
 }
 
 void VESSEL::Global2Local(const VECTOR3 &global, VECTOR3 &local) const
@@ -125,7 +135,8 @@ void VESSEL::Global2Local(const VECTOR3 &global, VECTOR3 &local) const
     local = global;
     if (!vessel) return;
     vessel->log("Global2Local", {global.x, global.y, global.z});
-    local = tmul(vessel->state.rotation, global - vessel->state.rpos);
+    const host::SimulatorFrame frame = frameOf(*vessel);
+    local = tmul(vessel->state.rotation, frame.hostDirection(global - frame.position(vessel->state.rpos)));
 }
 
 void VESSEL::GetGlobalPos(VECTOR3 &pos) const
@@ -133,5 +144,5 @@ void VESSEL::GetGlobalPos(VECTOR3 &pos) const
     pos = _V(0, 0, 0);
     if (!vessel) return;
     vessel->log("GetGlobalPos");
-    pos = vessel->state.rpos;
+    pos = frameOf(*vessel).position(vessel->state.rpos);
 }

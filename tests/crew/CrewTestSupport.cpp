@@ -2,6 +2,7 @@
 #include "CrewTestSupport.h"
 
 #include "CrewAddon.h"
+#include "HostFrame.h"
 #include "RoleTable.h"
 #include "TransferInTransit.h"
 
@@ -67,8 +68,7 @@ void CrewFixture::addRoleFile(const std::string &fileName)
 
 RosterShip &CrewFixture::newShip(const std::string &name)
 {
-    VESSELSTATUS status;
-    memset(&status, 0, sizeof(status));
+    VESSELSTATUS status = testsupport::flyingStatusAt(_V(0, 0, 0));
     host::Result error;
     ::Vessel *record = sim.createVessel(name, "CrewTestShip", status, &error);
     if (!record) throw std::runtime_error("cannot create " + name + ": " + error.message);

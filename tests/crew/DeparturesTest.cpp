@@ -265,10 +265,18 @@ TEST_F(Departures, AnEvaPutsThePersonAtTheEvaPositionTurnedAndFlungByTheShipsSpi
     EXPECT_NEAR(1000 + 0.124, walker->state.rpos.x, 1e-9);
     EXPECT_NEAR(2000 - 2.5, walker->state.rpos.y, 1e-9);
     EXPECT_NEAR(3000 - 2.76, walker->state.rpos.z, 1e-9);
-    // (|0.2| + |-0.1|) x 5 = 1.5 m/s along the ship's z, which stays z
-    EXPECT_NEAR(10, walker->state.rvel.x, 1e-9);
-    EXPECT_NEAR(0, walker->state.rvel.y, 1e-9);
-    EXPECT_NEAR(1.5, walker->state.rvel.z, 1e-9);
+    // (|0.2| + |-0.1|) x 5 = 1.5 m/s along the ship's z, which stays z, on top of the ship's velocity
+    // in the simulator's frame; against the ground the person's differs from that by the ground's turn
+    // over the metres between them (0.2 mm/s).
+    VECTOR3 shipVel, fling, got;
+    oapiGetGlobalVel(ship.GetHandle(), &shipVel);
+    ship.GlobalRot(_V(0, 0, 1.5), fling);
+    oapiGetGlobalVel(walker, &got);
+    for (int i = 0; i < 3; i++)
+        EXPECT_NEAR(shipVel.data[i] + fling.data[i], got.data[i], 1e-9) << i;
+    EXPECT_NEAR(10, walker->state.rvel.x, 1e-3);
+    EXPECT_NEAR(0, walker->state.rvel.y, 1e-3);
+    EXPECT_NEAR(1.5, walker->state.rvel.z, 1e-3);
     EXPECT_FALSE(walker->state.landed);
     const MATRIX3 expected = personOrientation(_M(0, 1, 0, -1, 0, 0, 0, 0, 1), _V(0, -1.5, 0));
     for (int i = 0; i < 9; i++)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CrewTestSupport.h"
+#include "HostFrame.h"
 
 #include "AddCrewDialog.h"
 #include "RUDERO.h"
@@ -32,13 +33,11 @@ protected:
         folder.remove("Config/UMmutmpT.cfg");
     }
 
-    // A RUDERO standing at x [m] along the global x axis, with its default people.
+    // A RUDERO standing x [m] east of the host's origin, with its default people.
     ::Vessel &rudero(const std::string &name, double x = 0.0)
     {
-        VESSELSTATUS status;
-        memset(&status, 0, sizeof(status));
+        VESSELSTATUS status = testsupport::flyingStatusAt(_V(x, 0, 0));
         status.status = 1;
-        status.rpos = _V(x, 0, 0);
         host::Result error;
         ::Vessel *v = sim.createVessel(name, "RUDERO", status, &error);
         if (!v) throw std::runtime_error("RUDERO not created: " + error.message);

@@ -45,7 +45,14 @@ TEST_F(Transfers, TheCarrierStandsInTheDockedShipsAirlockWithTheRecordBeside)
     EXPECT_NEAR(100 - 4, carrier->state.rpos.x, 1e-9);
     EXPECT_NEAR(-1, carrier->state.rpos.y, 1e-9);
     EXPECT_NEAR(-5, carrier->state.rpos.z, 1e-9);
-    EXPECT_NEAR(7, carrier->state.rvel.y, 1e-9);
+    // Base's velocity in the simulator's frame; against the ground it differs by the ground's turn over
+    // the 6.5 m between them.
+    VECTOR3 baseVel, got;
+    oapiGetGlobalVel(base.GetHandle(), &baseVel);
+    oapiGetGlobalVel(carrier, &got);
+    for (int i = 0; i < 3; i++)
+        EXPECT_NEAR(baseVel.data[i], got.data[i], 1e-9) << i;
+    EXPECT_NEAR(7, carrier->state.rvel.y, 1e-3);
     // Its last point for a parent holds the person
     host::Attachment *last = carrier->attachmentsOf(true).back();
     EXPECT_EQ("U-Mm", last->id);

@@ -45,6 +45,8 @@ protected:
         // The crew add-on's walker defines no airfoil: the airframe is what each test gives it.
         v = sim.createVessel("A", "UMmu", flyingLines(ALT, 100, 0, false), &error);
         ASSERT_NE(v, nullptr) << error.message;
+        // Exactly level, heading north: the lines carry the attitude to rounding.
+        v->setRotation(_M(1, 0, 0, 0, 1, 0, 0, 0, 1));
         v->airfoils.clear();
         v->controlSurfaces.clear();
         v->dragElements.clear();

@@ -53,7 +53,7 @@ TEST_F(Ballistic, ResultDoesNotDependOnTheHostStep)
     VECTOR3 travelled[2];
     const double steps[2] = {STEP, 4 * STEP};
     for (int k = 0; k < 2; k++) {
-        ::Vessel &v = create(flyingLines(VACUUM_ALTITUDE, 0, 0, false), k ? "B" : "A");
+        ::Vessel &v = create(flyingLines(VACUUM_ALTITUDE, 0, 0, false, sim.mjd()), k ? "B" : "A");
         const VECTOR3 start = v.state.rpos;
         v.state.rvel = _V(300, 100, 0);
         double t0 = sim.simTime();

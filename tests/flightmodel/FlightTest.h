@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SimTest.h"
+#include "host/FlyingState.h"
 #include "host/flight/Atmosphere.h"
 #include "host/flight/Earth.h"
 #include "host/flight/FlightSession.h"
@@ -20,22 +21,24 @@ namespace flighttest
 
 constexpr double STEP = 0.05; // [s], the headless program's default step
 
-// Scenario lines of a RUDERO in flight above the origin of the global frame (on the surface): at
-// altitude alt, flying north at speed, its nose pitchDeg above the horizon, wings level.
-inline std::vector<std::string> flyingLines(double alt, double speed, double pitchDeg, bool gearDown)
+// The date a simulation starts at when no scenario gives one [MJD].
+constexpr double START_MJD = 51544.5;
+
+// Scenario lines of a RUDERO in flight above the origin of the host's frame (longitude 0, latitude
+// 0): at altitude alt, flying north at speed against the ground, its nose pitchDeg above the horizon,
+// wings level, not turning against the ground, in the simulator's frame at the date (the start's
+// unless given: a vessel made later in a run needs the run's date).
+inline std::vector<std::string> flyingLines(double alt, double speed, double pitchDeg, bool gearDown,
+                                            double mjd = START_MJD)
 {
-    char rpos[64], rvel[64], arot[64];
-    snprintf(rpos, sizeof(rpos), "RPOS 0 %.6f 0", alt);
-    snprintf(rvel, sizeof(rvel), "RVEL 0 0 %.6f", speed);
-    // The host's Euler angles: R = Rx(a) Ry(b) Rz(c); Rx(-p) lifts the nose (0, 0, 1) by p.
-    snprintf(arot, sizeof(arot), "AROT %.6f 0 0", -pitchDeg);
-    return {"STATUS Orbiting Earth",
-            rpos,
-            rvel,
-            arot,
-            "VROT 0 0 0",
-            "PRPLEVEL 0:1",
-            gearDown ? "GEAR 1 1.0000" : "GEAR 0 0.0000"};
+    host::FlyingState st;
+    st.altitude = alt;
+    st.north = speed;
+    st.pitch = pitchDeg;
+    std::vector<std::string> lines = host::flyingStateLines(st, mjd);
+    lines.push_back("PRPLEVEL 0:1");
+    lines.push_back(gearDown ? "GEAR 1 1.0000" : "GEAR 0 0.0000");
+    return lines;
 }
 
 inline std::vector<std::string> runwayLines()

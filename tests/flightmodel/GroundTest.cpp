@@ -189,9 +189,15 @@ TEST_F(Ground, BrakesWorkOnTheMainPointsOnly)
 // origin, facing north) shows.
 TEST_F(Ground, ASlidingVesselReportsWhereItIsAndComesToRestThere)
 {
-    // Ry(120 degrees) turns the nose from north through east to a heading of 120 degrees.
-    ::Vessel &v = create({"STATUS Orbiting Earth", "RPOS 0 1.6 0", "RVEL 2.598076 0 -1.5", "AROT 0 120 0",
-                          "VROT 0 0 0", "PRPLEVEL 0:1", "GEAR 0 0.0000"});
+    // 3 m/s along the nose's heading of 120 degrees, 1.6 m up over the origin.
+    host::FlyingState st;
+    st.altitude = 1.6;
+    st.east = 2.598076;
+    st.north = -1.5;
+    st.heading = 120;
+    std::vector<std::string> lines = host::flyingStateLines(st, sim.mjd());
+    lines.insert(lines.end(), {"PRPLEVEL 0:1", "GEAR 0 0.0000"});
+    ::Vessel &v = create(lines);
     VESSELSTATUS vs;
     VECTOR3 flown = _V(0, 0, 0); // the place at the last step in flight
     int flyingSteps = 0;
@@ -224,8 +230,7 @@ TEST_F(Ground, ASlidingVesselReportsWhereItIsAndComesToRestThere)
 TEST_F(Ground, WalkerComesToRestOnItsFeet)
 {
     host::Result error;
-    ::Vessel *w =
-        sim.createVessel("Walker", "UMmu", {"STATUS Orbiting Earth", "RPOS 0 3 0", "RVEL 0 0 0"}, &error);
+    ::Vessel *w = sim.createVessel("Walker", "UMmu", flyingLines(3, 0, 0, false, sim.mjd()), &error);
     ASSERT_NE(w, nullptr) << error.message;
     ASSERT_TRUE(w->touchdownPointsSet);
     run(10.0);

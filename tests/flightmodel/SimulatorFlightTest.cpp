@@ -84,12 +84,20 @@ std::string traceFolder()
     return dir ? dir : "/work/shared/simulator-traces";
 }
 
-// The start of the powered climb: 1000 m, 150 m/s north, level, both main thrusters at full, gear
-// up, full tank, 0.1 s steps. The host's lines put it over the host's origin, which on a still,
-// round Earth changes nothing.
-const std::vector<std::string> CLIMB_START = {
-    "STATUS Orbiting Earth", "RPOS 0 1000 0",   "RVEL 0 0 150",  "AROT 0 0 0",       "VROT 0 0 0",
-    "PRPLEVEL 0:1",          "THLEVEL 0:1 1:1", "GEAR 0 0.0000", "CANOPY1 0 0.0000", "CANOPY2 0 0.0000"};
+// The start of the powered climb as the simulator read it: 1000 m over the runway threshold, 150 m/s
+// north against the ground, level, both main thrusters at full, gear up, full tank, 0.1 s steps; the
+// trace's own lines at its date.
+constexpr double CLIMB_MJD = 51982.5;
+const std::vector<std::string> CLIMB_START = {"STATUS Orbiting Earth",
+                                              "RPOS 113435.645 5023224.239 -3918783.235",
+                                              "RVEL 406.4511 88.9567 125.7936",
+                                              "AROT 37.968704 0.548549 1.020090",
+                                              "VROT 0.0000 0.0000 0.0000",
+                                              "PRPLEVEL 0:1.000000",
+                                              "THLEVEL 0:1.000000 1:1.000000",
+                                              "GEAR 0 0.0000",
+                                              "CANOPY1 0 0.0000",
+                                              "CANOPY2 0 0.0000"};
 constexpr double CLIMB_STEP = 0.1, CLIMB_FREE_FLIGHT = 20.0; // [s]: then it meets the ground
 // The height is held to a share of the height it starts at: the simulator's turning Earth lifts it
 // by metres (its co-rotation's centrifugal pull) where the host's still one does not.
@@ -101,6 +109,7 @@ TEST_F(SimulatorFlight, ThePoweredClimbStartFliesAsTheSimulatorsTrace)
 {
     const std::vector<TraceRow> trace = readTrace(traceFolder() + "/powered-climb.csv");
     if (trace.empty()) GTEST_SKIP() << "no powered-climb trace in " << traceFolder();
+    sim.setMjd(CLIMB_MJD);
     ::Vessel &v = create(CLIMB_START);
     long steps = 0;
     int compared = 0;

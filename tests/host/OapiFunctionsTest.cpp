@@ -19,7 +19,7 @@ protected:
         ProbeTest::SetUp();
         loadScenario(probeScenario(
             "P1:HostProbe\n  PRPLEVEL 0:0.5\nEND\nLongName-2:HostProbe\n  STATUS Orbiting Earth\n"
-            "  RPOS 100 200 300\n  AROT 30 -45 60\nEND\n"));
+            "  RPOS 4500000 3000000 -3500000\n  AROT 30 -45 60\nEND\n"));
     }
 };
 
@@ -62,7 +62,7 @@ TEST_F(OapiTest, FramesConvertBothWays)
     VECTOR3 local = _V(1, -2, 3), rel, back, pos;
     v->Local2Rel(local, rel);
     oapiGetGlobalPos(v->GetHandle(), &pos);
-    EXPECT_DOUBLE_EQ(pos.x, 100);
+    EXPECT_NEAR(pos.x, 4500000, 1e-6); // RPOS: from the Earth's centre, in the global frame
     v->Global2Local(rel, back);
     for (int i = 0; i < 3; i++)
         EXPECT_NEAR(back.data[i], local.data[i], 1e-9);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ProbeTest.h"
+#include "host/flight/Earth.h"
 
 namespace
 {
@@ -35,6 +37,67 @@ TEST_F(ProbeTest, FlyingVesselKeepsEveryLine)
                    "PROBE_VALUE 42"};
     loadScenario(probeScenario(block("P1", lines)));
     EXPECT_EQ(sim.vesselLines(vessel("P1")), lines);
+}
+
+// A scenario as the simulator writes one: a ship 93 km up, turning, its RPOS and RVEL from the
+// Earth's centre in the global frame at the Date. It loads where those lines say (its global
+// position is RPOS, its height |RPOS| less the Earth's radius), and the host saves it back with the
+// same lines and the same date.
+TEST_F(ProbeTest, ASimulatorScenarioComesBackWithTheSameLines)
+{
+    const std::string text = "BEGIN_ENVIRONMENT\n"
+                             "  System Sol\n"
+                             "  Date MJD 51982.5004629630\n"
+                             "END_ENVIRONMENT\n"
+                             "\n"
+                             "BEGIN_FOCUS\n"
+                             "  Ship P1\n"
+                             "END_FOCUS\n"
+                             "\n"
+                             "BEGIN_SHIPS\n"
+                             "P1:HostProbe\n"
+                             "  STATUS Orbiting Earth\n"
+                             "  RPOS -2745678.901 4567890.123 -3656789.012\n"
+                             "  RVEL 6789.0123 -1234.5678 2345.6789\n"
+                             "  AROT 12.345 -67.891 123.456\n"
+                             "  VROT 0.1234 -2.3456 3.4567\n"
+                             "  PRPLEVEL 0:0.750000\n"
+                             "  NAVFREQ 0 0\n"
+                             "  PROBE_VALUE 5\n"
+                             "END\n"
+                             "END_SHIPS\n";
+    loadScenario(text);
+    ::Vessel &v = vessel("P1");
+    VECTOR3 global;
+    v.iface->GetGlobalPos(global);
+    EXPECT_NEAR(global.x, -2745678.901, 1e-6);
+    EXPECT_NEAR(global.y, 4567890.123, 1e-6);
+    EXPECT_NEAR(global.z, -3656789.012, 1e-6);
+    const double r = sqrt(2745678.901 * 2745678.901 + 4567890.123 * 4567890.123 + 3656789.012 * 3656789.012);
+    EXPECT_NEAR(v.iface->GetAltitude(), r - 6371010, 1e-6);
+    const std::string saved = sim.scenarioText();
+    EXPECT_NE(saved.find("  Date MJD 51982.5004629630\n"), std::string::npos) << saved;
+    const size_t from = saved.find("P1:HostProbe\n"), to = saved.find("END\n", from);
+    ASSERT_NE(from, std::string::npos) << saved;
+    EXPECT_EQ(saved.substr(from, to + 4 - from), text.substr(text.find("P1:HostProbe\n"), to + 4 - from));
+}
+
+// The Date says where the Earth has turned: the same lines a minute later lie a quarter of a degree
+// further west over the ground, as the Earth turns under the fixed frame.
+TEST_F(ProbeTest, TheDateTurnsTheGroundUnderTheSameLines)
+{
+    const Lines lines = {"STATUS Orbiting Earth", "RPOS -2745678.901 4567890.123 -3656789.012",
+                         "RVEL 6789.0123 -1234.5678 2345.6789"};
+    double longitude[2];
+    const char *dates[2] = {"51982.5", "51982.5006944444"}; // a minute apart
+    for (int i = 0; i < 2; i++) {
+        std::string scn = probeScenario(block("P1", lines));
+        scn.replace(scn.find("51982.5"), 7, dates[i]);
+        loadScenario(scn);
+        double latitude, altitude;
+        host::flight::globalToGeographic(vessel("P1").state.rpos, longitude[i], latitude, altitude);
+    }
+    EXPECT_NEAR((longitude[0] - longitude[1]) * DEG, 60 * 360.0 / 86164.10132, 1e-6);
 }
 
 // A rate or offset too small for the decimals written is written as a plain zero, whichever side of

@@ -42,14 +42,16 @@ TEST_F(ProbeTest, AVesselMadeFromAStatusSkipsTheStateBlock)
 {
     VESSELSTATUS vs = {};
     vs.status = 0;
-    vs.rpos = _V(10, 20, 30);
+    vs.rpos = _V(4500000, 3000000, -3500000); // from the Earth's centre, 71 km up
     vs.fuel = 0.5;
     ::Vessel *v = sim.createVessel("Made", "HostProbe", vs);
     ASSERT_NE(v, nullptr);
     Trace expected = {"Made ovcInit", "Made clbkSetClassCaps", "Made clbkPostCreation"};
     EXPECT_EQ(sim.lifecycleTrace(), expected);
     EXPECT_FALSE(v->state.landed);
-    EXPECT_DOUBLE_EQ(v->state.rpos.y, 20);
+    VECTOR3 global;
+    v->iface->GetGlobalPos(global);
+    EXPECT_NEAR(global.y, 3000000, 1e-6);
     EXPECT_DOUBLE_EQ(v->propellants.at(0).mass, 50); // half of the 100 kg tank
     EXPECT_EQ(sim.focus(), v);                       // the first vessel takes the focus
 }

@@ -223,15 +223,15 @@ TEST_F(ProbeTest, TwoVesselsMayShareANameAndALookupGivesTheFirst)
 
 TEST_F(ProbeTest, VesselMadeDuringAStepStartsAtOnceAndStepsFromTheNext)
 {
-    loadScenario(probeScenario(
-        "P1:HostProbe\n  STATUS Orbiting Earth\n  RPOS 5 6 7\n  PROBE_CREATE Child 0.05\nEND\n"));
+    loadScenario(probeScenario("P1:HostProbe\n  STATUS Orbiting Earth\n  RPOS 4500000 3000000 -3500000\n  "
+                               "PROBE_CREATE Child 0.05\nEND\n"));
     sim.step(0.05);
     ::Vessel *child = sim.findVessel("Child");
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(traced(sim, "Child clbkPostCreation"));
     EXPECT_FALSE(traced(sim, "Child clbkLoadStateEx"));
-    EXPECT_DOUBLE_EQ(child->state.rpos.z, 7); // made from P1's status
-    ASSERT_EQ(sim.events().size(), 3u);       // P1 created, focus P1, Child created
+    EXPECT_NEAR(child->state.rpos.z, sim.findVessel("P1")->state.rpos.z, 1e-6); // made from P1's status
+    ASSERT_EQ(sim.events().size(), 3u); // P1 created, focus P1, Child created
     EXPECT_EQ(sim.events()[2].kind, host::SimEvent::CREATED);
     EXPECT_EQ(sim.events()[2].vessel, "Child");
     EXPECT_DOUBLE_EQ(sim.events()[2].simt, 0.05);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "HostFrame.h"
 #include "VesselAPI.h"
 #include "host/PlaybackEvent.h"
 #include "CaseName.h"
@@ -26,6 +27,7 @@ protected:
         walker = createWalker("UMmu_Bob", flightStatus(_V(130, 0, 0)));
         ASSERT_NE(ship, nullptr);
         ASSERT_NE(walker, nullptr);
+        start = walker->state.rpos;
     }
 
     bool walk(const std::string &shipName = "Base")
@@ -33,12 +35,19 @@ protected:
         return host::playbackEvent(sim, *walker, "UMMU_WALK", shipName);
     }
 
-    // The walker's position in the ship's frame.
+    // The walker's position in the ship's frame, from the global one, as a module finds it.
     VECTOR3 walkerInShip()
     {
-        VECTOR3 local;
-        ship->iface->Global2Local(walker->state.rpos, local);
+        VECTOR3 global, local;
+        walker->iface->GetGlobalPos(global);
+        ship->iface->Global2Local(global, local);
         return local;
+    }
+    static VECTOR3 globalVel(::Vessel &v)
+    {
+        VECTOR3 vel;
+        oapiGetGlobalVel(&v, &vel);
+        return vel;
     }
 
     bool insideBox()
@@ -49,6 +58,7 @@ protected:
 
     ::Vessel *ship = nullptr;
     ::Vessel *walker = nullptr;
+    VECTOR3 start; // where the walker was made
 };
 
 struct AirlockCase {
@@ -104,14 +114,20 @@ TEST_F(AirlockWalk, ReadsTheBoxThroughTheTurnedShipsFrame)
     ship->state.rvel = _V(3, 0, -4);
     ASSERT_TRUE(walk());
     VECTOR3 d = walkerInShip();
-    EXPECT_NEAR(d.x, 0.0, 1e-9);
-    EXPECT_NEAR(d.y, 1.5, 1e-9);
-    EXPECT_NEAR(d.z, 4.0, 1e-9);
-    EXPECT_NEAR(walker->state.rpos.x, 104.0, 1e-9);
-    EXPECT_NEAR(walker->state.rpos.z, 0.0, 1e-9);
-    // It moves and turns with the ship, so it is still inside at the next look.
-    EXPECT_DOUBLE_EQ(walker->state.rvel.x, 3.0);
-    EXPECT_DOUBLE_EQ(walker->state.rvel.z, -4.0);
+    const double close = testsupport::POSITION_RESOLUTION;
+    EXPECT_NEAR(d.x, 0.0, close);
+    EXPECT_NEAR(d.y, 1.5, close);
+    EXPECT_NEAR(d.z, 4.0, close);
+    EXPECT_NEAR(walker->state.rpos.x, 104.0, close);
+    EXPECT_NEAR(walker->state.rpos.z, 0.0, close);
+    // It moves and turns with the ship, so it is still inside at the next look: the ship's velocity in
+    // the simulator's frame (against the ground it differs by the ground's turn over the 4 m).
+    const VECTOR3 vs = globalVel(*ship), vw = globalVel(*walker);
+    EXPECT_NEAR(vw.x, vs.x, testsupport::VELOCITY_RESOLUTION);
+    EXPECT_NEAR(vw.y, vs.y, testsupport::VELOCITY_RESOLUTION);
+    EXPECT_NEAR(vw.z, vs.z, testsupport::VELOCITY_RESOLUTION);
+    EXPECT_NEAR(walker->state.rvel.x, 3.0, 1e-3);
+    EXPECT_NEAR(walker->state.rvel.z, -4.0, 1e-3);
     for (int i = 0; i < 9; i++)
         EXPECT_NEAR(walker->state.rotation.data[i], ship->state.rotation.data[i], 1e-12);
 }
@@ -142,7 +158,7 @@ TEST_F(AirlockWalk, NoShipOrNoAirlockIsSaid)
     EXPECT_FALSE(walk());
     EXPECT_EQ(sim.debugString(), "UMmu_Bob stays outside: Base has no airlock");
     EXPECT_FALSE(walk("UMmu_Bob"));
-    EXPECT_DOUBLE_EQ(walker->state.rpos.x, 130.0);
+    EXPECT_DOUBLE_EQ(walker->state.rpos.x, start.x);
 }
 
 TEST_F(AirlockWalk, OnceTheAirlockOpensTheWalkerGoesIn)
@@ -162,9 +178,9 @@ TEST_F(AirlockWalk, PlaceSetsTheWalkerAtAnOffsetInTheShipsFrame)
     // Just outside the box's upper x face, level with its centre.
     ASSERT_TRUE(host::playbackEvent(sim, *walker, "UMMU_PLACE", "Base 1.0 1.5 4"));
     VECTOR3 d = walkerInShip();
-    EXPECT_NEAR(d.x, 1.0, 1e-9);
-    EXPECT_NEAR(d.y, 1.5, 1e-9);
-    EXPECT_NEAR(d.z, 4.0, 1e-9);
+    EXPECT_NEAR(d.x, 1.0, testsupport::POSITION_RESOLUTION);
+    EXPECT_NEAR(d.y, 1.5, testsupport::POSITION_RESOLUTION);
+    EXPECT_NEAR(d.z, 4.0, testsupport::POSITION_RESOLUTION);
     EXPECT_FALSE(insideBox());
 }
 
@@ -173,7 +189,7 @@ TEST_F(AirlockWalk, PlaceRefusesWhatItCannotRead)
     EXPECT_FALSE(host::playbackEvent(sim, *walker, "UMMU_PLACE", "Base 1 2"));
     EXPECT_FALSE(host::playbackEvent(sim, *walker, "UMMU_PLACE", "Nowhere 1 2 3"));
     EXPECT_FALSE(host::playbackEvent(sim, *walker, "UMMU_OTHER", "Base"));
-    EXPECT_DOUBLE_EQ(walker->state.rpos.x, 130.0);
+    EXPECT_DOUBLE_EQ(walker->state.rpos.x, start.x);
 }
 
 } // namespace
@@ -188,14 +204,14 @@ class AirlockExit : public AirlockWalk
 protected:
     ::Vessel *createAt(const std::string &name, const VECTOR3 &shipLocal, const VECTOR3 &vel = _V(0, 0, 0))
     {
-        VECTOR3 global;
-        ship->iface->Local2Rel(shipLocal, global);
-        return createWalker(name, flightStatus(global, vel));
+        // Where Local2Rel puts it, in the host's frame; vel against the ground.
+        return createWalker(name, flightStatus(ship->state.rpos + mul(ship->state.rotation, shipLocal), vel));
     }
     VECTOR3 inShip(::Vessel &v)
     {
-        VECTOR3 local;
-        ship->iface->Global2Local(v.state.rpos, local);
+        VECTOR3 global, local;
+        v.iface->GetGlobalPos(global);
+        ship->iface->Global2Local(global, local);
         return local;
     }
     static bool inBox(const VECTOR3 &d)
@@ -212,9 +228,11 @@ TEST_F(AirlockExit, APersonLeavingWalksOutThroughTheFaceAwayFromTheShip)
     ::Vessel *w = createAt("UMmu_Capt-Ilka_Dorn", _V(0.2, 1.5, 4.5));
     ASSERT_NE(w, nullptr);
     VECTOR3 d = inShip(*w);
-    EXPECT_NEAR(d.x, 0.2, 1e-9);
-    EXPECT_NEAR(d.y, 1.5, 1e-9);
-    EXPECT_NEAR(d.z, 5.5, 1e-9); // half a metre beyond zmax, the face looking away from the ship
+    EXPECT_NEAR(d.x, 0.2, testsupport::POSITION_RESOLUTION);
+    EXPECT_NEAR(d.y, 1.5, testsupport::POSITION_RESOLUTION);
+    EXPECT_NEAR(
+        d.z, 5.5,
+        testsupport::POSITION_RESOLUTION); // half a metre beyond zmax, the face looking away from the ship
     EXPECT_EQ(sim.debugString(), "UMmu_Capt-Ilka_Dorn steps out of the airlock of Base");
 }
 
@@ -226,13 +244,20 @@ TEST_F(AirlockExit, AnEjectedPersonLeavesTheBoxAndKeepsItsVelocity)
     RecordFields f;
     f.ejectMark = 1;
     writeRecord(f);
+    const VECTOR3 setDown = ship->state.rpos + mul(ship->state.rotation, _V(-3.5, 0.124, -2.76));
+    const VECTOR3 thrown = flightStatus(setDown, _V(0, 2, 0)).rvel; // in the simulator's frame
     ::Vessel *w = createAt("UMmu_Capt-Ilka_Dorn", _V(-3.5, 0.124, -2.76), _V(0, 2, 0));
     ASSERT_NE(w, nullptr);
     VECTOR3 d = inShip(*w);
-    EXPECT_NEAR(d.x, -7.5, 1e-9); // out through xmin: 3.5 m from the centre along -x, more than along -z
-    EXPECT_NEAR(d.y, 0.124, 1e-9);
-    EXPECT_NEAR(d.z, -2.76, 1e-9);
-    EXPECT_DOUBLE_EQ(w->state.rvel.y, 2.0);
+    // out through xmin: 3.5 m from the centre along -x, more than along -z
+    EXPECT_NEAR(d.x, -7.5, testsupport::POSITION_RESOLUTION);
+    EXPECT_NEAR(d.y, 0.124, testsupport::POSITION_RESOLUTION);
+    EXPECT_NEAR(d.z, -2.76, testsupport::POSITION_RESOLUTION);
+    const VECTOR3 kept = globalVel(*w); // against the ground it differs by the ground's turn over 4 m
+    EXPECT_NEAR(kept.x, thrown.x, testsupport::VELOCITY_RESOLUTION);
+    EXPECT_NEAR(kept.y, thrown.y, testsupport::VELOCITY_RESOLUTION);
+    EXPECT_NEAR(kept.z, thrown.z, testsupport::VELOCITY_RESOLUTION);
+    EXPECT_NEAR(w->state.rvel.y, 2.0, 1e-3);
     EXPECT_EQ(sim.focus(), ship); // somebody thrown out is nobody the pilot goes on as
 }
 
@@ -259,11 +284,13 @@ TEST_F(AirlockExit, APersonLeavingOutsideEveryBoxStaysWhereSetDown)
 {
     publishAirlock(*ship, BOX, 1, 3);
     writeRecord(RecordFields());
-    ::Vessel *w = createAt("UMmu_Capt-Ilka_Dorn", _V(1.0, 1.5, 4)); // on a face: outside
+    // On a face, outside: a tenth of a micrometre beyond it, as the simulator's frame resolves a place
+    // to about 1e-9 m.
+    ::Vessel *w = createAt("UMmu_Capt-Ilka_Dorn", _V(1.0 + 1e-7, 1.5, 4));
     ASSERT_NE(w, nullptr);
     VECTOR3 d = inShip(*w);
-    EXPECT_NEAR(d.x, 1.0, 1e-9);
-    EXPECT_NEAR(d.z, 4.0, 1e-9);
+    EXPECT_NEAR(d.x, 1.0 + 1e-7, testsupport::POSITION_RESOLUTION);
+    EXPECT_NEAR(d.z, 4.0, testsupport::POSITION_RESOLUTION);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "HostFrame.h"
 #include "VesselAPI.h"
 #include "CaseName.h"
 
@@ -19,6 +20,14 @@ void expectVector(const VECTOR3 &v, double x, double y, double z)
     EXPECT_DOUBLE_EQ(v.z, z);
 }
 
+// A place or a velocity the vessel was given, after its trip through the simulator's frame.
+void expectNear(const VECTOR3 &v, double x, double y, double z, double resolution)
+{
+    EXPECT_NEAR(v.x, x, resolution);
+    EXPECT_NEAR(v.y, y, resolution);
+    EXPECT_NEAR(v.z, z, resolution);
+}
+
 TEST_F(WalkerCreation, TakesThePersonFromTheRecordWrittenForIt)
 {
     writeRecord(RecordFields()); // UMmu_Capt-Ilka Dorn, ummu/ummup, 35, 70, 74
@@ -28,7 +37,7 @@ TEST_F(WalkerCreation, TakesThePersonFromTheRecordWrittenForIt)
     EXPECT_EQ(w->className, "UMmu");
     EXPECT_EQ(meshOf(*w), "ummu/ummup");
     expectVector(personData(*w), 35, 70, 74);
-    expectVector(w->state.rpos, 10, 20, 30);
+    expectNear(w->state.rpos, 10, 20, 30, testsupport::POSITION_RESOLUTION);
     EXPECT_FALSE(w->state.landed);
 }
 
@@ -81,11 +90,11 @@ TEST_F(WalkerCreation, AnEjectedPersonKeepsTheStatusItWasThrownWith)
     writeRecord(f);
     ::Vessel *w = createWalker("UMmu_Capt-Ilka_Dorn", flightStatus(_V(5, 6, 7), _V(0, 2, 100)));
     ASSERT_NE(w, nullptr);
-    expectVector(w->state.rpos, 5, 6, 7);
-    expectVector(w->state.rvel, 0, 2, 100);
+    expectNear(w->state.rpos, 5, 6, 7, testsupport::POSITION_RESOLUTION);
+    expectNear(w->state.rvel, 0, 2, 100, testsupport::VELOCITY_RESOLUTION);
     EXPECT_FALSE(w->state.landed);
     sim.run(1.0, 0.1); // nothing of its own slows it down or holds it
-    expectVector(w->state.rvel, 0, 2, 100);
+    expectNear(w->state.rvel, 0, 2, 100, testsupport::VELOCITY_RESOLUTION);
 }
 
 struct FocusCase {
@@ -172,7 +181,7 @@ TEST_F(WalkerCreation, ScenarioLinesBringThePersonBack)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(meshOf(*back), "ummu/ummuSCI");
     expectVector(personData(*back), 29, 81, 66);
-    expectVector(back->state.rpos, 1, 2, 3);
+    expectNear(back->state.rpos, 1, 2, 3, 1e-3); // RPOS holds millimetres from the Earth's centre
     EXPECT_EQ(sim.vesselLines(*back), lines);
 }
 

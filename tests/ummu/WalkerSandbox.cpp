@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "HostFrame.h"
 #include "VesselAPI.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +30,8 @@ void WalkerSandbox::removeRecord()
 
 VESSELSTATUS WalkerSandbox::flightStatus(const VECTOR3 &pos, const VECTOR3 &vel)
 {
-    VESSELSTATUS s;
-    std::memset(&s, 0, sizeof s);
-    s.rpos = pos;
-    s.rvel = vel;
+    VESSELSTATUS s = testsupport::flyingStatusAt(pos, vel);
     s.fuel = 1;
-    s.status = 0;
     return s;
 }
 

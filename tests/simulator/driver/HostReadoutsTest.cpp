@@ -61,7 +61,7 @@ TEST_F(HostReadouts, AShipInFlightMovesAtItsSpeed)
     VESSELSTATUS status;
     v.GetStatus(status);
     status.status = 0;
-    status.rvel = _V(30, 0, 40);
+    status.rvel += _V(30, 0, 40); // on top of the ground's own motion, which the landed ship had
     v.DefSetState(&status);
     EXPECT_EQ(v.GetFlightStatus() & 1, 0u);
     EXPECT_DOUBLE_EQ(v.GetGroundspeed(), 50.0);
