@@ -29,7 +29,7 @@ class Event:
 
 class Case:
     def __init__(self, name, scenario, checks, overlays=(), step=0.02, end=5.0, keys=(), events=(), traces=(),
-                 census=None, flight=None, known=None, limit=None):
+                 census=None, flight=None, known=None, limit=None, round_trip=False):
         self.name = name
         self.scenario = scenario  # "RUDERO/<name>": packaged; otherwise a file in scenarios/
         self.checks = checks
@@ -41,6 +41,9 @@ class Case:
         self.flight = dict(FLIGHT_TOLERANCE, **(flight or {}))
         self.known = dict(ALWAYS_KNOWN if traces or census else {}, **(known or {}))
         self.limit = limit
+        # The saved scenarios cross over: the simulator's is loaded and saved in our host, our host's
+        # in the simulator, and each must come back with its flying lines (suite.py's round_trip).
+        self.round_trip = round_trip
 
     @property
     def packaged(self):
@@ -55,7 +58,8 @@ class Case:
 FLIGHT_TOLERANCE = {"alt": 0.05, "gs": 0.01}  # [m], [m/s]
 
 # Why our host differs from the simulator, where it does.
-HOST_RPOS = "our host reads RPOS/RVEL from a surface point below the ship, not from the Earth's centre"
+HOST_STILL = ("our host flies no ship without a flight session: it keeps a flying ship's height and speed against "
+              "the ground, where the simulator's falls and speeds up or follows its orbit")
 HOST_SIMTIME = ("oapiGetSimTime in a step's callbacks gives the step's start in the simulator, its end in "
                 "our host: the driver stamps the same step one step later there")
 HOST_LANDED_ALT = "our host gives a landed ship altitude 0, the simulator the height of its centre over the ground"
@@ -99,6 +103,11 @@ CASES = [
                            "UMMUCREW Capt-Ilka_Dorn-35-70-60", "UMMUCREW Sci-Milo_Venner-27-67-55"),
         sound_log(NOT_INSTALLED),
     ]),
+    # A ship in flight whose saved state crosses over: the simulator's save read and saved by our
+    # host, our host's read and saved by the simulator, RPOS, RVEL, AROT and VROT coming back.
+    Case("flying-lines-round-trip", "gear-down-in-flight.scn", end=1.0, round_trip=True, checks=[
+        saved_line("Rudero-1", "STATUS", "Orbiting Earth"),
+    ]),
     Case("packaged-crew-transfer", "RUDERO/Crew transfer", end=10.0, checks=[
         saved_ships("Rudero-1", "Rudero-2"),
         saved_line("Rudero-1", "DOCKINFO", "0:0,Rudero-2"),
@@ -137,7 +146,7 @@ CASES = [
     # G in flight: the gear comes up in 4 s, the lever with it, and the wheels' contact points go up
     # to the belly as the legs fold (every step traced).
     Case("gear-up", "gear-down-in-flight.scn", overlays=("driver",), end=6.0, traces=[(0, "Rudero-1")],
-         keys=[Key(1.0, "Rudero-1", "G")], known={"alt": HOST_RPOS, "gs": HOST_RPOS}, checks=[
+         keys=[Key(1.0, "Rudero-1", "G")], known={"alt": HOST_STILL, "gs": HOST_STILL}, checks=[
              door_follows_keys("Rudero-1", "GEAR"),
              lever_follows_gear("Rudero-1"),
              touchdown_follows_gear("Rudero-1"),
@@ -191,8 +200,7 @@ CASES = [
     # Docked in orbit, the pair stays docked as one craft (on the ground the simulator lets a docked
     # pair sink into the apron, so the packaged scenario docks them in orbit).
     Case("docked-pair-holds", "docked.scn", overlays=("driver",), end=10.0,
-         traces=[(0.5, "Rudero-1"), (0.5, "Rudero-2")],
-         known={"alt": HOST_RPOS, "gs": HOST_RPOS}, checks=[
+         traces=[(0.5, "Rudero-1"), (0.5, "Rudero-2")], known={"alt": HOST_STILL}, checks=[
              saved_line("Rudero-1", "DOCKINFO", "0:0,Rudero-2"),
              saved_line("Rudero-2", "DOCKINFO", "0:0,Rudero-1"),
              saved_ships("Rudero-1", "Rudero-2", "Driver"),

@@ -85,11 +85,17 @@ def scenario_text(case):
     return head + driver_block(case, records.read_scenario(path)) + "END_SHIPS" + tail
 
 
-def install_case(case, root, zip_file, overlay_files):
-    """ZIP, overlays and scenario into a root; returns the scenario's name and path in the root."""
+def install_case(case, root, zip_file, overlay_files, saved_by=None):
+    """ZIP, overlays and scenario into a root; returns the scenario's name and path in the root. With
+    saved_by (a Run), the scenario is the one that run saved."""
     subprocess.run(["unzip", "-q", "-o", zip_file, "-d", root], check=True)
     for overlay in case.overlays:
         overlay_files(overlay, root)
+    if saved_by:
+        path = os.path.join(root, "Scenarios", SUITE_FOLDER, case.name + ".scn")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        shutil.copy2(os.path.join(saved_by.root, SAVED), path)
+        return SUITE_FOLDER + "\\" + case.name, path
     if case.packaged:
         return case.scenario.replace("/", "\\"), os.path.join(root, "Scenarios", case.scenario + ".scn")
     path = os.path.join(root, "Scenarios", SUITE_FOLDER, case.name + ".scn")
@@ -136,15 +142,18 @@ class Suite:
         if data:
             shutil.copytree(data, root, dirs_exist_ok=True)
 
-    def run_simulator(self, case):
-        root = os.path.join(self.work, case.name, "simulator")
+    def run_simulator(self, case, saved_by=None):
+        """The case in the simulator; with saved_by (a Run), the scenario that run saved instead,
+        for one step of ROUND_TRIP_STEP."""
+        root = os.path.join(self.work, case.name, "simulator-back" if saved_by else "simulator")
         shutil.rmtree(root, ignore_errors=True)
         shutil.copytree(self.base, root, symlinks=True, ignore=shutil.ignore_patterns(".unpacked"))
-        name, path = install_case(case, root, self.zip, self.simulator_overlay)
+        name, path = install_case(case, root, self.zip, self.simulator_overlay, saved_by)
+        step, end = (ROUND_TRIP_STEP, ROUND_TRIP_STEP) if saved_by else (case.step, case.end)
         # The simulator ends at the first step at or after its time: half a step short of the end
         # gives exactly end/step steps, as our host's --time does.
-        command = [os.path.join(self.simulator, "run-simulator.sh"), root, name, "--fixedstep=%g" % case.step,
-                   "--maxsimtime=%g" % (case.end - case.step / 2)]
+        command = [os.path.join(self.simulator, "run-simulator.sh"), root, name, "--fixedstep=%g" % step,
+                   "--maxsimtime=%g" % (end - step / 2)]
         if "sound" in case.overlays:
             command += ["-p", "OrbiterSound"]
         env = dict(os.environ, SIMULATOR_NO_XVFB="1", SIMULATOR_TIMEOUT=str(RUN_LIMIT))
@@ -152,18 +161,21 @@ class Suite:
                               universal_newlines=True, errors="replace")
         return Run(case, root, records.read_scenario(path), done.returncode, done.stdout)
 
-    def run_host(self, case):
+    def run_host(self, case, saved_by=None):
+        """The case in our host; with saved_by (a Run), the scenario that run saved instead, saved
+        again at once."""
         program = os.path.join(self.host_build, "sim", "orbiter-headless")
         module = os.path.join(self.host_build, "sim", "Modules", "RUDERO.dll")
         for needed in (program, module):
             if not os.path.exists(needed):
                 raise Setup("our host's build has no %s" % needed)
-        root = os.path.join(self.work, case.name, "host")
+        root = os.path.join(self.work, case.name, "host-back" if saved_by else "host")
         shutil.rmtree(root, ignore_errors=True)
         os.makedirs(root)
-        name, path = install_case(case, root, self.zip, self.host_overlay)
+        name, path = install_case(case, root, self.zip, self.host_overlay, saved_by)
         shutil.copy2(module, os.path.join(root, "Modules", "RUDERO.dll"))  # the native build of the same module
-        command = [program, "--dir", root, "--step", "%g" % case.step, "--time", "%g" % case.end, "--save", SAVED]
+        end = 0 if saved_by else case.end
+        command = [program, "--dir", root, "--step", "%g" % case.step, "--time", "%g" % end, "--save", SAVED]
         if "sound" in case.overlays:
             command += ["--addon", "OrbiterSound"]
         command.append(os.path.relpath(path, root))
@@ -206,9 +218,61 @@ class Suite:
                 known.append((text, case.known[quantity]))
             else:
                 faults.append(text)
+        if case.round_trip:
+            faults += self.round_trip(case, sim, host)
         # A known difference that has gone is said, so that the table does not keep it for ever.
         gone = [q for q in case.known if q not in seen]
         return problems, faults, known, gone
+
+
+    def round_trip(self, case, sim, host):
+        """The simulator's saved scenario, loaded in our host and saved at once, must come back with the
+        same flying lines; our host's, run in the simulator for one step of ROUND_TRIP_STEP, with the
+        same lines to their last digit (the step moves a ship by less than that)."""
+        faults = []
+        for saved, run, exact, where in ((sim, self.run_host, True, "the simulator's state through our host"),
+                                         (host, self.run_simulator, False, "our host's state through the simulator")):
+            if saved.saved is None:
+                faults.append("%s: nothing saved to start from" % where)
+                continue
+            try:
+                back = run(case, saved_by=saved)
+            except Setup as e:
+                faults.append("%s: cannot run: %s" % (where, e))
+                continue
+            for name, ship in sorted(saved.saved.ships.items()):
+                again = back.saved.ships.get(name) if back.saved else None
+                if again is None:
+                    faults.append("%s: %s not saved back" % (where, name))
+                    continue
+                for key in FLYING_KEYS:
+                    a, b = ship.value(key), again.value(key)
+                    if a != b and (exact or not _same_to_last_digit(a, b)):
+                        faults.append("%s: %s %s %s came back as %s" % (where, name, key, a, b))
+        return faults
+
+
+# The flying lines a round trip must bring back, and the step the simulator takes for one.
+FLYING_KEYS = ("STATUS", "RPOS", "RVEL", "AROT", "VROT")
+ROUND_TRIP_STEP = 1e-7  # [s]
+
+
+def _same_to_last_digit(a, b):
+    """Two lines of numbers written to the same decimals that differ by at most one in the last."""
+    if a is None or b is None:
+        return False
+    x, y = a.split(), b.split()
+    if len(x) != len(y):
+        return False
+    for u, v in zip(x, y):
+        try:
+            decimals = len(u.split(".")[1]) if "." in u else 0
+            if abs(float(u) - float(v)) > 1.5 * 10 ** -decimals:
+                return False
+        except ValueError:
+            if u != v:
+                return False
+    return True
 
 
 def verdict(case, problems, faults, known, gone):
