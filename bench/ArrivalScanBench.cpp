@@ -9,6 +9,8 @@
 #include <string.h>
 
 #include <string>
+#include "host/FlyingState.h"
+#include "host/flight/Earth.h"
 
 #include "host/Simulation.h"
 
@@ -25,15 +27,16 @@ void stepsAmongWalkers(benchmark::State &state, double dt)
     host::Simulation sim(".");
     sim.setCallLogging(false);
     host::Result error;
-    if (!sim.createVessel("R1", "RUDERO", {"STATUS Orbiting Earth", "RPOS 0 0 0", "RVEL 0 0 0"}, &error)) {
+    if (!sim.createVessel("R1", "RUDERO", host::flyingStateLines(host::FlyingState(), sim.mjd()), &error)) {
         state.SkipWithError(("RUDERO not created: " + error.message).c_str());
         return;
     }
     for (int i = 0; i < walkers; i++) {
         // Beside the ship, well away from its airlock box: every scan looks at each and takes none.
-        const std::string rpos = "RPOS " + std::to_string(50 + i) + " 0 0";
+        host::FlyingState st;
+        st.longitude = (50 + i) / host::flight::EARTH_RADIUS * DEG;
         if (!sim.createVessel("UMmu_Walker" + std::to_string(i), "UMmu",
-                              {"STATUS Orbiting Earth", rpos, "RVEL 0 0 0"}, &error)) {
+                              host::flyingStateLines(st, sim.mjd()), &error)) {
             state.SkipWithError(("walker not created: " + error.message).c_str());
             return;
         }

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include "host/FlyingState.h"
+#include "host/flight/Earth.h"
 
 #include "host/Simulation.h"
 #include "host/flight/FlightSession.h"
@@ -24,13 +26,16 @@ inline bool addRuderos(host::Simulation &sim, host::flight::FlightSession *sessi
                        int spacing = 1000)
 {
     for (int i = 0; i < n; i++) {
-        char rpos[64];
-        snprintf(rpos, sizeof(rpos), "RPOS %d 3000 0", spacing * i);
+        // 3000 m up, 150 m/s north, the nose 4 degrees up, the next one spacing metres east.
+        host::FlyingState st;
+        st.longitude = spacing * i / host::flight::EARTH_RADIUS * DEG;
+        st.altitude = 3000;
+        st.north = 150;
+        st.pitch = 4;
+        std::vector<std::string> lines = host::flyingStateLines(st, sim.mjd());
+        lines.insert(lines.end(), {"PRPLEVEL 0:1", "GEAR 0 0.0000"});
         host::Result r;
-        ::Vessel *v = sim.createVessel(
-            "R" + std::to_string(i), "RUDERO",
-            {"STATUS Orbiting Earth", rpos, "RVEL 0 0 150", "AROT -4 0 0", "PRPLEVEL 0:1", "GEAR 0 0.0000"},
-            &r);
+        ::Vessel *v = sim.createVessel("R" + std::to_string(i), "RUDERO", lines, &r);
         if (!v) {
             error = "RUDERO not created: " + r.message;
             return false;
@@ -51,10 +56,12 @@ inline bool addRuderos(host::Simulation &sim, host::flight::FlightSession *sessi
 inline bool addWalkers(host::Simulation &sim, int n, std::string &error)
 {
     for (int i = 0; i < n; i++) {
-        const std::string rpos = "RPOS " + std::to_string(50 + i) + " 3000 0";
+        host::FlyingState st;
+        st.longitude = (50 + i) / host::flight::EARTH_RADIUS * DEG;
+        st.altitude = 3000;
         host::Result r;
         if (!sim.createVessel("UMmu_Walker" + std::to_string(i), "UMmu",
-                              {"STATUS Orbiting Earth", rpos, "RVEL 0 0 0"}, &r)) {
+                              host::flyingStateLines(st, sim.mjd()), &r)) {
             error = "walker not created: " + r.message;
             return false;
         }

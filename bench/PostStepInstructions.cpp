@@ -22,6 +22,8 @@
 #include <cmath>
 #include <fstream>
 #include <vector>
+#include "host/FlyingState.h"
+#include "host/flight/Earth.h"
 
 namespace
 {
@@ -137,9 +139,12 @@ bool makeMinimalVessels(host::Simulation &sim, const Case &c, const std::vector<
     if ((int)tables.size() != c.vessels) return false;
     for (int i = 0; i < c.vessels; i++) {
         const Table &table = tables[(size_t)i];
-        std::vector<std::string> lines = {"STATUS Orbiting Earth",
-                                          "RPOS " + std::to_string(1000 * i) + " 3000 0", "RVEL 0 0 150",
-                                          "AROT -4 0 0"};
+        host::FlyingState st; // 3000 m up, 150 m/s north, the nose 4 degrees up, 1 km apart
+        st.longitude = 1000.0 * i / host::flight::EARTH_RADIUS * DEG;
+        st.altitude = 3000;
+        st.north = 150;
+        st.pitch = 4;
+        std::vector<std::string> lines = host::flyingStateLines(st, sim.mjd());
         lines.insert(lines.end(), table.begin(), table.end());
         host::Result r;
         ::Vessel *v = sim.createVessel("R" + std::to_string(i), "MinimalVessel", lines, &r);

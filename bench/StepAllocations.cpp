@@ -3,6 +3,7 @@
 // process's malloc. Run: build/release/sim/step_allocations
 #include "AllocationCount.h"
 #include "Fleet.h"
+#include "host/FlyingState.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -75,8 +76,9 @@ double bytesPerRudero()
     const allocations::Totals before = allocations::now();
     for (int i = 0; i < more; i++) {
         host::Result r;
-        if (!sim.createVessel("M" + std::to_string(i), "RUDERO", {"STATUS Orbiting Earth", "RPOS 0 3000 0"},
-                              &r)) {
+        host::FlyingState st;
+        st.altitude = 3000;
+        if (!sim.createVessel("M" + std::to_string(i), "RUDERO", host::flyingStateLines(st, sim.mjd()), &r)) {
             fprintf(stderr, "RUDERO not created: %s\n", r.message.c_str());
             failed = true;
             return NAN;

@@ -1,6 +1,7 @@
 // CrewScene.cpp: the docked pair of RUDEROs and the save-and-load checks of the crew targets.
 #include "CrewScene.h"
 
+#include "host/FlyingState.h"
 #include "host/PlaybackEvent.h"
 
 namespace fuzz
@@ -69,7 +70,9 @@ int pressKey(host::Simulation &sim, ::Vessel &vessel, DWORD key)
 ::Vessel *makeWalker(host::Simulation &sim, const std::string &name, const std::string &personLine)
 {
     host::Result error;
-    std::vector<std::string> lines = {"STATUS Orbiting Earth", "RPOS 0 50 0", "RVEL 0 0 0"};
+    host::FlyingState st;
+    st.altitude = 50;
+    std::vector<std::string> lines = host::flyingStateLines(st, sim.mjd());
     if (!personLine.empty()) lines.push_back(personLine);
     return sim.createVessel(name, "UMmu", lines, &error);
 }

@@ -5,6 +5,7 @@
 
 #include "DepartureTestSupport.h"
 #include "CaseName.h"
+#include "host/FlyingState.h"
 
 namespace
 {
@@ -241,8 +242,11 @@ TEST_F(CrewJourneys, AWalkerWithoutALabelComesAboardUnderItsOwnName)
     press(v, OAPI_KEY_ESCAPE);
     ASSERT_EQ(0, roster(v).count);
     host::Result error;
-    ::Vessel *bob = sim.createVessel(
-        "Bob", "UMmu", {"STATUS Orbiting Earth", "RPOS 0 50 0", "PERSON 29 70 70 100 0"}, &error);
+    host::FlyingState st;
+    st.altitude = 50;
+    std::vector<std::string> lines = host::flyingStateLines(st, sim.mjd());
+    lines.push_back("PERSON 29 70 70 100 0");
+    ::Vessel *bob = sim.createVessel("Bob", "UMmu", lines, &error);
     ASSERT_NE(nullptr, bob) << error.message;
     ASSERT_TRUE(place(*bob, "R1", -4, -1, -5));
     letArrivalsIn();

@@ -15,6 +15,7 @@
 #include "DepartureTestSupport.h"
 #include "IdentityCensus.h"
 #include "CaseName.h"
+#include "host/FlyingState.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -97,10 +98,11 @@ protected:
                                           {STRAY_CARRIER, "PERSON 41 60 60 100 0"}};
         for (const auto &person : outside) {
             host::Result error;
-            ASSERT_NE(nullptr, sim.createVessel(
-                                   person[0], "UMmu",
-                                   {"STATUS Orbiting Earth", "RPOS 0 50 0", "RVEL 0 0 0", person[1]}, &error))
-                << error.message;
+            host::FlyingState st;
+            st.altitude = 50;
+            std::vector<std::string> lines = host::flyingStateLines(st, sim.mjd());
+            lines.push_back(person[1]);
+            ASSERT_NE(nullptr, sim.createVessel(person[0], "UMmu", lines, &error)) << error.message;
         }
         expect(Person{"Zed Old", "", 50, 70, 70}); // carried by the stray carrier, for all anybody can tell
         expect(Person{"Bo Carr", "", 31, 71, 61});
