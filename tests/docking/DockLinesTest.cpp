@@ -182,9 +182,11 @@ TEST_F(DockTest, AVesselMadeLaterDocksBeforeItsPostCreation)
     loadScenario(scenario({ship("A", "Port1")}));
     folder.remove("DockProbe.log");
     host::Result error;
-    ASSERT_NE(
-        sim.createVessel("B", "Port1", {"STATUS Orbiting Earth", "RPOS 0 0 0", "DOCKINFO 0:0,A"}, &error),
-        nullptr)
+    ASSERT_NE(sim.createVessel("B", "Port1",
+                               {"STATUS Orbiting Earth", "RPOS 6671010.000 0.000 0.000",
+                                "RVEL 0.0000 0.0000 7729.8861", "DOCKINFO 0:0,A"},
+                               &error),
+              nullptr)
         << error.message;
     Lines log = probeLog();
     ASSERT_EQ(log.size(), 3u);

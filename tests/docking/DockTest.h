@@ -11,11 +11,13 @@
 #include "SimTest.h"
 #include "VesselAPI.h"
 
-// A block of the given class, orbiting, with the given lines.
+// A block of the given class, orbiting 300 km up, with the given lines.
 inline std::string ship(const std::string &name, const std::string &className,
                         const std::vector<std::string> &lines = {})
 {
-    std::string block = name + ":" + className + "\n  STATUS Orbiting Earth\n  RPOS 0 0 0\n";
+    std::string block =
+        name + ":" + className +
+        "\n  STATUS Orbiting Earth\n  RPOS 6671010.000 0.000 0.000\n  RVEL 0.0000 0.0000 7729.8861\n";
     for (const std::string &l : lines)
         if (!l.empty()) block += "  " + l + "\n";
     return block + "END\n";

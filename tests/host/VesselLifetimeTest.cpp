@@ -171,10 +171,11 @@ TEST_P(OrderAfterDeletion, TheLastVesselTakesThePlaceOfTheOneThatGoes)
 
 TEST_F(ProbeTest, FocusGoesToTheNearestVesselNotToTheCameraTarget)
 {
-    loadScenario(probeScenario("P1:HostProbe\n  STATUS Orbiting Earth\n  RPOS 0 0 0\nEND\n"
-                               "P2:HostProbe\n  STATUS Orbiting Earth\n  RPOS 100 0 0\nEND\n"
-                               "P3:HostProbe\n  STATUS Orbiting Earth\n  RPOS 0 -30 0\nEND\n"
-                               "P4:HostProbe\n  STATUS Orbiting Earth\n  RPOS 0 0 40\nEND\n"));
+    // 300 km up, P2 100 m from P1, P3 30 m and P4 40 m.
+    loadScenario(probeScenario("P1:HostProbe\n  STATUS Orbiting Earth\n  RPOS 6671010 0 0\nEND\n"
+                               "P2:HostProbe\n  STATUS Orbiting Earth\n  RPOS 6671110 0 0\nEND\n"
+                               "P3:HostProbe\n  STATUS Orbiting Earth\n  RPOS 6671010 -30 0\nEND\n"
+                               "P4:HostProbe\n  STATUS Orbiting Earth\n  RPOS 6671010 0 40\nEND\n"));
     ASSERT_EQ(sim.focus(), &vessel("P1"));
     ::Vessel *p1 = &vessel("P1");
     EXPECT_TRUE(oapiDeleteVessel(p1, &vessel("P2"))); // the second handle moves only the camera

@@ -189,7 +189,8 @@ TEST_F(WalkerCreation, ScenarioLinesOverrideDefaultsAsFarAsTheyAreValid)
 {
     removeRecord();
     ::Vessel *w = sim.createVessel("UMmu_Eve", "UMmu",
-                                   {"STATUS Orbiting Earth", "RPOS 0 0 0", "PERSON 33 72 x 1", "MESH mmu"});
+                                   {"STATUS Orbiting Earth", "RPOS 6671010.000 0.000 0.000",
+                                    "RVEL 0.0000 0.0000 7729.8861", "PERSON 33 72 x 1", "MESH mmu"});
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(meshOf(*w), "mmu");
     expectVector(personData(*w), 33, 72,
