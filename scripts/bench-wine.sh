@@ -25,14 +25,17 @@ SHORT=1 # [s] simulated
 declare -A LONG=([bookkept]=2001 [flying]=201)
 STEP=0.05
 
-# The same fleet as the native benchmarks: level flight at 3000 m, 150 m/s, a kilometre apart.
+# The same fleet as the native benchmarks: 3000 m up, 150 m/s north, the nose 4 degrees up, a
+# kilometre apart along the equator east of longitude 0, in the simulator's lines at the date.
 write_scenario() {
     {
         printf 'BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51982.5000000\nEND_ENVIRONMENT\n'
         printf 'BEGIN_FOCUS\n  Ship R0\nEND_FOCUS\nBEGIN_SHIPS\n'
         for ((i = 0; i < SHIPS; i++)); do
-            printf 'R%d:RUDERO\n  STATUS Orbiting Earth\n  RPOS %d 3000 0\n  RVEL 0 0 150\n  AROT -4 0 0\n  PRPLEVEL 0:1\n  GEAR 0 0.0000\nEND\n' \
-                "$i" "$((1000 * i))"
+            printf 'R%d:RUDERO\n' "$i"
+            python3 "$ROOT/scripts/flight-state.py" 51982.5 "$(awk -v i="$i" 'BEGIN { printf "%.9f", 1000 * i / 6371010 * 45 / atan2(1, 1) }')" \
+                0 3000 0 150 4
+            printf '  PRPLEVEL 0:1\n  GEAR 0 0.0000\nEND\n'
         done
         printf 'END_SHIPS\n'
     } >"$1/Scenarios/BenchFleet.scn"

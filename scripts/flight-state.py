@@ -8,7 +8,7 @@ The frame is the simulator's global one: the ecliptic and equinox of J2000 (left
 equinox, y to the ecliptic's north), the Earth turning in it as the simulator's Earth does (its
 obliquity, precessing node, sidereal day and rotation angle at J2000). The lines hold at the date
 given, which is the scenario's Date.
-  scripts/flight-state.py <mjd> <longitude> <latitude> <altitude m> <heading deg> <airspeed m/s>"""
+  scripts/flight-state.py <mjd> <longitude> <latitude> <altitude m> <heading deg> <airspeed m/s> [<pitch deg>]"""
 import math
 import sys
 
@@ -38,30 +38,40 @@ def earth_axes(mjd):
     return mul(tilt, [[ct, 0, -st], [0, 1, 0], [st, 0, ct]])
 
 
+def numbers(values, decimals):
+    """The values to the decimals, a value written as zero without a sign, as the simulator writes it."""
+    out = ["%.*f" % (decimals, v) for v in values]
+    return " ".join(o[1:] if o.startswith("-") and float(o) == 0 else o for o in out)
+
+
 def main():
     mjd, lon, lat, alt, heading, speed = map(float, sys.argv[1:7])
+    pitch = math.radians(float(sys.argv[7])) if len(sys.argv) > 7 else 0.0
     lam, phi, h = math.radians(lon), math.radians(lat), math.radians(heading)
     r = RADIUS + alt
     # The local horizon in the Earth's own axes.
     up = (math.cos(phi) * math.cos(lam), math.sin(phi), math.cos(phi) * math.sin(lam))
     east = (-math.sin(lam), 0.0, math.cos(lam))
     north = (-math.sin(phi) * math.cos(lam), math.cos(phi), -math.sin(phi) * math.sin(lam))
-    forward = tuple(math.sin(h) * e + math.cos(h) * n for e, n in zip(east, north))
+    along = tuple(math.sin(h) * e + math.cos(h) * n for e, n in zip(east, north))
     right = tuple(math.cos(h) * e - math.sin(h) * n for e, n in zip(east, north))
+    # The nose raised by the pitch; the speed stays along the level heading.
+    forward = tuple(math.cos(pitch) * a + math.sin(pitch) * u for a, u in zip(along, up))
+    nose_up = tuple(math.cos(pitch) * u - math.sin(pitch) * a for a, u in zip(along, up))
     turn = 2 * math.pi / SIDEREAL_DAY * r * math.cos(phi)  # the ground's eastward speed
     E = earth_axes(mjd)
     pos = apply(E, tuple(r * u for u in up))
-    vel = apply(E, tuple(speed * f + turn * e for f, e in zip(forward, east)))
-    rg, ug, fg = apply(E, right), apply(E, up), apply(E, forward)
+    vel = apply(E, tuple(speed * a + turn * e for a, e in zip(along, east)))
+    rg, ug, fg = apply(E, right), apply(E, nose_up), apply(E, forward)
     # R's columns are right, up, forward: m12 = up.x, m11 = right.x, m13 = forward.x, m23 = forward.y,
     # m33 = forward.z.
     a = math.atan2(fg[1], fg[2])
     b = -math.asin(max(-1.0, min(1.0, fg[0])))
     c = math.atan2(ug[0], rg[0])
     print("  STATUS Orbiting Earth")
-    print("  RPOS %.3f %.3f %.3f" % pos)
-    print("  RVEL %.4f %.4f %.4f" % vel)
-    print("  AROT %.3f %.3f %.3f" % tuple(math.degrees(x) for x in (a, b, c)))
+    print("  RPOS " + numbers(pos, 3))
+    print("  RVEL " + numbers(vel, 4))
+    print("  AROT " + numbers([math.degrees(x) for x in (a, b, c)], 3))
 
 
 if __name__ == "__main__":

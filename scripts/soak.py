@@ -57,7 +57,9 @@ def start_scenario(names):
         for person in crews[i]:
             text += "  UMMUCREW %s\n" % person
         text += "END\n"
-    text += ("UMmu_Pax-Bo_Carr:UMmu\n  STATUS Orbiting Earth\n  RPOS 0 60 0\n  RVEL 0 0 0\n"
+    # The walker 60 m over longitude 0 on the equator at the start date (scripts/flight-state.py).
+    text += ("UMmu_Pax-Bo_Carr:UMmu\n  STATUS Orbiting Earth\n  RPOS 1122418.543 2494627.624 -5753915.413\n"
+             "  RVEL 457.3192 -32.5573 75.0941\n  AROT 66.561 0.000 10.147\n"
              "  PERSON 31 71 61 100 0\n  MESH ummu/ummu\nEND\n")
     return text + "END_SHIPS\n"
 
