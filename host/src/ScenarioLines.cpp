@@ -203,9 +203,17 @@ void applyLoadStatus(::Vessel &v, const LoadStatus &status)
         s.rpos = surfacePosition(place.longitude, place.latitude, s.altitude);
         s.rvel = _V(0, 0, 0);
         s.vrot = _V(0, 0, 0);
-        // A landed AROT is the attitude against the Earth's own axes.
+        // A landed AROT is the attitude against the Earth's own axes. It holds the heading to more
+        // decimals than the HEADING line: the ship stands as it was saved, and saves the same again.
         v.setRotation(status.hasArot ? hostRotationFromPlanet(simulatorRotation(status.arot))
                                      : levelRotation(place));
+        if (status.hasArot) {
+            Place p = place;
+            const double heading = flight::headingAt(p.longitude, p.latitude,
+                                                     _V(s.rotation.m13, s.rotation.m23, s.rotation.m33));
+            p.heading = heading < 0 ? heading + PI2 : heading;
+            s.setPlace(p);
+        }
     } else {
         // RPOS, RVEL, AROT and VROT hold the state in the simulator's frame at the scenario's date.
         const SimulatorFrame frame(v.sim.impl().mjd);
@@ -269,7 +277,11 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
         const Place place = s.place();
         lines.push_back("STATUS Landed " + s.body);
         lines.push_back(format("POS %0.7f %0.7f", place.longitude * DEG, place.latitude * DEG));
-        lines.push_back(format("HEADING %0.2f", place.heading * DEG));
+        // 0 to 360 degrees, one that rounds up to 360 written as 0.
+        double heading = std::fmod(place.heading * DEG, 360.0);
+        if (heading < 0) heading += 360.0;
+        if (heading >= 359.995) heading = 0.0;
+        lines.push_back(format("HEADING %0.2f", heading));
         lines.push_back(format("ALT %0.3f", s.altitude));
         lines.push_back(vectorLine("AROT", simulatorAngles(planetRotation(s.rotation)), 3, DEG));
     } else {

@@ -104,6 +104,7 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
         // clbkSetClassCaps; its ports come after the module's, before the scenario block names any.
         if (!v->deleted) applyClassConfigKeys(sim, *v, cfg);
         if (!v->deleted) addClassDocks(*v, cfg);
+        bool asSaved = false; // a landed block with its height and attitude
         if (how.lines && !v->deleted) {
             LoadStatus status;
             status.state = v->state;
@@ -123,6 +124,7 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             v->loading = nullptr;
             applyLoadStatus(*v, status);
             emptyTanksWithoutPropellantLine(*v, status);
+            asSaved = status.hasArot && v->state.altitude > 0;
         } else if (how.status && !v->deleted) {
             applyStatus(*v, *how.status);
         } else if (!v->deleted) {
@@ -131,8 +133,9 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
             applyLoadStatus(*v, none);
         }
         // The simulator stands a landed vessel on its touchdown points at once; what start-up set
-        // frees nothing.
-        if (!v->deleted && v->state.landed && v->touchdownPointsSet) host::flight::standOnGround(*v);
+        // frees nothing. One whose block gives its height and attitude stands as it was saved.
+        if (!v->deleted && v->state.landed && v->touchdownPointsSet && !asSaved)
+            host::flight::standOnGround(*v);
         v->touchdownMoved = false;
         // A vessel made alone docks as soon as it exists, so that its module already knows its mates
         // in clbkPostCreation; a scenario's vessels dock once all of them exist.

@@ -108,9 +108,17 @@ MATRIX3 hostRotationFromPlanet(const MATRIX3 &R)
     return mul(PLANET_TO_HOST, R);
 }
 
+// Within this of ±90 degrees (below half the last written decimal), the second angle is written as
+// ±90 and only the sum or difference of the other two is known.
+const double STRAIGHT_UP_COSINE = 1e-5;
+
 VECTOR3 simulatorAngles(const MATRIX3 &R)
 {
     const double s = R.m13 > 1 ? 1 : (R.m13 < -1 ? -1 : R.m13);
+    // Pointing straight up or down, the first and third angles turn about one axis: the third is
+    // taken as 0, so that an attitude written and read again is written the same.
+    if (sqrt(R.m11 * R.m11 + R.m12 * R.m12) < STRAIGHT_UP_COSINE)
+        return _V(atan2(-R.m32, R.m22), s < 0 ? PI05 : -PI05, 0);
     return _V(atan2(R.m23, R.m33), -asin(s), atan2(R.m12, R.m11));
 }
 
