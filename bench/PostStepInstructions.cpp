@@ -226,7 +226,7 @@ bool tableFrom(const CallList &setUp, const std::vector<StepCalls> &steps, size_
             r.skipTo("oapiDebugString");
         }
         r.next("oapiDebugString", 0);
-        const host::CallRecord *touchdown = r.next("SetTouchdownPoints", 9);
+        // The touchdown points go only when the legs move: never in level flight.
         const host::CallRecord *main = r.next("GetThrusterLevel", 1);
         const host::CallRecord *throttle = r.next("SetAnimation", 2);
         const host::CallRecord *gearLever = r.next("SetAnimation", 2);
@@ -258,7 +258,6 @@ bool tableFrom(const CallList &setUp, const std::vector<StepCalls> &steps, size_
                             numbers(airbrake->args, 0, 1) + numbers(pedalA->args, 0, 1) +
                             numbers(pedalB->args, 0, 1));
             table.push_back("LEVERS" + numbers(gearLever->args, 1, 1) + numbers(airbrake->args, 1, 1));
-            table.push_back("TOUCHDOWN" + numbers(touchdown->args, 0, 9));
         }
         table.push_back(std::string("STEP ") + (scans ? "1" : "0") + numbers(stickPitch->args, 1, 1) +
                         numbers(stickRoll->args, 1, 1) + numbers(pedalA->args, 1, 1));

@@ -7,7 +7,7 @@
 //                                                               host call finds what it finds there
 //   MAIN_THRUSTER <i>, AFTERBURNERS <i> <j> <level>             the thrusters the update reads and sets
 //   ANIMATION_IDS <throttle> <gear lever> <stick pitch> <stick roll> <airbrake> <pedal> <pedal>
-//   LEVERS <gear lever> <airbrake>, TOUCHDOWN <9 numbers>       what stays the same from step to step
+//   LEVERS <gear lever> <airbrake>                              what stays the same from step to step
 //   STEP <scans 0|1> <stick pitch> <stick roll> <pedal>         one per step, in order; then again
 #define STRICT
 #define ORBITER_MODULE
@@ -56,7 +56,6 @@ public:
         oapiGetSimStep();
         if (a.scans) scanVessels();
         oapiDebugString();
-        SetTouchdownPoints(touchdown[0], touchdown[1], touchdown[2]);
         SetAnimation(animThrottle, GetThrusterLevel(mainThruster));
         SetAnimation(animGearLever, gearLever);
         GetThrusterLevel(mainThruster);
@@ -128,10 +127,6 @@ private:
                    &animStickRoll, &animAirbrake, &animPedalA, &animPedalB) == 7)
             return true;
         if (sscanf(line, "LEVERS %lf %lf", &gearLever, &airbrake) == 2) return true;
-        VECTOR3 *t = touchdown;
-        if (sscanf(line, "TOUCHDOWN %lf %lf %lf %lf %lf %lf %lf %lf %lf", &t[0].x, &t[0].y, &t[0].z, &t[1].x,
-                   &t[1].y, &t[1].z, &t[2].x, &t[2].y, &t[2].z) == 9)
-            return true;
         StepArguments s;
         if (sscanf(line, "STEP %d %lf %lf %lf", &s.scans, &s.stickPitch, &s.stickRoll, &s.pedal) == 4) {
             if (stepCount < MAX_STEPS) steps[stepCount++] = s;
@@ -151,7 +146,6 @@ private:
     UINT animThrottle = 0, animGearLever = 0, animStickPitch = 0, animStickRoll = 0, animAirbrake = 0,
          animPedalA = 0, animPedalB = 0;
     double gearLever = 0, airbrake = 0;
-    VECTOR3 touchdown[3] = {};
     StepArguments steps[MAX_STEPS] = {{0, 0, 0, 0}};
     int stepCount = 0; // without STEP lines, every step is the first, all zeros
     int next = 0;
