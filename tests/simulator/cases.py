@@ -62,7 +62,6 @@ HOST_STILL = ("our host flies no ship without a flight session: it keeps a flyin
               "the ground, where the simulator's falls and speeds up or follows its orbit")
 HOST_SIMTIME = ("oapiGetSimTime in a step's callbacks gives the step's start in the simulator, its end in "
                 "our host: the driver stamps the same step one step later there")
-HOST_LANDED_ALT = "our host gives a landed ship altitude 0, the simulator the height of its centre over the ground"
 HOST_LANDED_THRUST = "our host holds a landed ship where it stands under thrust; the simulator lets it roll away"
 # Every traced case: the samples' times (the first step and the last are stamped differently).
 # The server edition has no windows at all.
@@ -119,7 +118,7 @@ CASES = [
     # Doors saved in mid-travel go on from there at 0.25 a second: after 1.6 s the gear is at
     # 0.5 - 0.4, the front canopy has closed (0.3 takes 1.2 s), the rear one is at 0.1 + 0.4.
     Case("doors-resume", "doors-resume.scn", overlays=("driver",), end=1.6, traces=[(0.1, "Rudero-1")],
-         known={"anim": HOST_SIMTIME, "alt": HOST_LANDED_ALT}, checks=[
+         known={"anim": HOST_SIMTIME}, checks=[
         door_follows_keys("Rudero-1", "GEAR"),
         door_follows_keys("Rudero-1", "CANOPY1"),
         door_follows_keys("Rudero-1", "CANOPY2"),
@@ -134,7 +133,7 @@ CASES = [
          keys=[Key(1.0, "Rudero-1", "K"), Key(1.0, "Rudero-1", "B"), Key(1.0, "Rudero-1", "V"),
                Key(2.0, "Rudero-1", "J"), Key(2.5, "Rudero-1", "V"), Key(3.0, "Rudero-1", "K"),
                Key(4.0, "Rudero-1", "B"), Key(6.0, "Rudero-1", "K", "SHIFT"), Key(6.5, "Rudero-1", "J", "CTRL")],
-         known={"alt": HOST_LANDED_ALT}, checks=[
+         checks=[
              door_follows_keys("Rudero-1", "CANOPY1"),
              door_follows_keys("Rudero-1", "CANOPY2"),
              door_follows_keys("Rudero-1", "GEAR"),
@@ -155,7 +154,7 @@ CASES = [
     # The afterburners light above 95 % main thrust and go out below it.
     Case("afterburner-threshold", "afterburner.scn", overlays=("driver",), end=1.0,
          traces=[(0.1, "Rudero-1"), (0.1, "Rudero-2")],
-         known={"status": HOST_LANDED_THRUST, "alt": HOST_LANDED_ALT, "gs": HOST_LANDED_THRUST}, checks=[
+         known={"status": HOST_LANDED_THRUST, "gs": HOST_LANDED_THRUST}, checks=[
              thrust_in_trace("Rudero-1", {0: 0.96, 1: 0.96, 2: 1.0, 3: 1.0}, throttle=0.96),
              thrust_in_trace("Rudero-2", {0: 0.94, 1: 0.94, 2: 0.0, 3: 0.0}, throttle=0.94),
              saved_thrust("Rudero-1", {0: 0.96, 1: 0.96, 2: 1.0, 3: 1.0}),
@@ -163,7 +162,7 @@ CASES = [
          ]),
     # A parked ship stays where it is for a minute.
     Case("parked-a-minute", "parked.scn", overlays=("driver",), end=60.0, traces=[(5.0, "Rudero-1")],
-         known={"alt": HOST_LANDED_ALT}, checks=[
+         checks=[
         landed_throughout("Rudero-1"),
         parked_in_place("Rudero-1"),
         saved_module_lines("Rudero-1", *GEAR_DOWN, ILKA, OREN),
