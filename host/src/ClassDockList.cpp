@@ -1,5 +1,6 @@
 // ClassDockList.cpp: reading DockRef/DockDir/DockRot and the BEGIN_DOCKLIST block of a class config.
 #include "ClassDockList.h"
+#include "ClassConfigKeys.h"
 
 #include <cstdlib>
 
@@ -35,26 +36,11 @@ int readNumbers(const std::string &text, double *out, int n)
     return n;
 }
 
-// A "key = value" before END_PARSE, the first of its name; keys do not count after it.
-bool keyValue(const ConfigFile &cfg, const char *key, std::string &value)
-{
-    for (const std::string &line : cfg.lines) {
-        const std::string body = trim(withoutComment(line));
-        if (startsWithNoCase(body, "END_PARSE")) return false;
-        const size_t eq = body.find('=');
-        if (eq != std::string::npos && equalsNoCase(trim(body.substr(0, eq)), key)) {
-            value = body.substr(eq + 1);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool keyVector(const ConfigFile &cfg, const char *key, VECTOR3 &v)
 {
     std::string text;
     double x[3];
-    if (!keyValue(cfg, key, text) || readNumbers(text, x, 3) != 3) return false;
+    if (!classKey(cfg, key, text) || readNumbers(text, x, 3) != 3) return false;
     v = _V(x[0], x[1], x[2]);
     return true;
 }
