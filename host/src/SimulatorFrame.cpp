@@ -111,6 +111,14 @@ MATRIX3 hostRotationFromPlanet(const MATRIX3 &R)
 // Within this of ±90 degrees (below half the last written decimal), the second angle is written as
 // ±90 and only the sum or difference of the other two is known.
 const double STRAIGHT_UP_COSINE = 1e-5;
+const double HALF_LAST_DECIMAL = 0.0005 * PI / 180; // [rad] of the written three decimals of a degree
+
+// Half a turn is written as +180 degrees: an angle that would be written as -180.000 (noise below
+// the last decimal) is taken a full turn up.
+static double halfTurnUp(double angle)
+{
+    return angle < -PI + HALF_LAST_DECIMAL ? angle + PI2 : angle;
+}
 
 VECTOR3 simulatorAngles(const MATRIX3 &R)
 {
@@ -118,8 +126,8 @@ VECTOR3 simulatorAngles(const MATRIX3 &R)
     // Pointing straight up or down, the first and third angles turn about one axis: the third is
     // taken as 0, so that an attitude written and read again is written the same.
     if (sqrt(R.m11 * R.m11 + R.m12 * R.m12) < STRAIGHT_UP_COSINE)
-        return _V(atan2(-R.m32, R.m22), s < 0 ? PI05 : -PI05, 0);
-    return _V(atan2(R.m23, R.m33), -asin(s), atan2(R.m12, R.m11));
+        return _V(halfTurnUp(atan2(-R.m32, R.m22)), s < 0 ? PI05 : -PI05, 0);
+    return _V(halfTurnUp(atan2(R.m23, R.m33)), -asin(s), halfTurnUp(atan2(R.m12, R.m11)));
 }
 
 MATRIX3 simulatorRotation(const VECTOR3 &a)
