@@ -37,18 +37,6 @@ const KeyName KEYS[] = {
 // clang-format on
 #undef KEY
 
-char upperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c;
-}
-
-bool sameNoCase(const char *a, const char *b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (upperAscii(*a) != upperAscii(*b)) return false;
-    return !*a && !*b;
-}
-
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (upperAscii(c) >= 'A' && upperAscii(c) <= 'F');
@@ -98,6 +86,18 @@ void fillKeyState(char *kstate, DWORD key, int modifiers)
     if (modifiers & HOLD_SHIFT) kstate[OAPI_KEY_LSHIFT] = (char)0x80;
     if (modifiers & HOLD_CTRL) kstate[OAPI_KEY_LCONTROL] = (char)0x80;
     if (modifiers & HOLD_ALT) kstate[OAPI_KEY_LALT] = (char)0x80;
+}
+
+char upperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c;
+}
+
+bool sameNoCase(const char *a, const char *b)
+{
+    for (; *a && *b; ++a, ++b)
+        if (upperAscii(*a) != upperAscii(*b)) return false;
+    return !*a && !*b;
 }
 
 } // namespace driver

@@ -20,4 +20,9 @@ const char *modifierText(int modifiers, char *text);
 // are held: 0x80 at each held key, 0 elsewhere.
 void fillKeyState(char *kstate, DWORD key, int modifiers);
 
+// An ASCII letter in upper case, any other character as it is; two words equal without regard to
+// the case of their ASCII letters.
+char upperAscii(char c);
+bool sameNoCase(const char *a, const char *b);
+
 } // namespace driver

@@ -45,18 +45,6 @@ bool takeWord(const char *&p, char *word, int size, bool &tooLong)
     return true;
 }
 
-char upperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c;
-}
-
-bool sameNoCase(const char *a, const char *b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (upperAscii(*a) != upperAscii(*b)) return false;
-    return !*a && !*b;
-}
-
 // A number of seconds, 0 or more, written as the whole word.
 bool readSeconds(const char *word, double &seconds)
 {
