@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     host::Result third = sim.loadScenarioText(second, "Scenarios\\Fuzz.scn");
     fuzz::check(third.ok, "the second save does not load again", third.message + "\n" + second);
     const std::string thirdSave = sim.scenarioText();
-    fuzz::check(second == thirdSave, "saving is not a fixed point",
+    fuzz::check(fuzz::sameSave(second, thirdSave), "saving is not a fixed point",
                 "second save:\n" + second + "third save:\n" + thirdSave);
     fuzz::check(firstPeople == secondPeople, "people changed from one load to the next",
                 "first:\n" + fuzz::describe(firstPeople) + "second:\n" + fuzz::describe(secondPeople));

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     host::Result third = sim.loadScenarioText(second, "Scenarios\\Fuzz.scn");
     fuzz::check(third.ok, "the second save does not load again", third.message + "\n" + second);
     const std::string thirdSave = sim.scenarioText();
-    fuzz::check(second == thirdSave, "saving is not a fixed point",
+    fuzz::check(fuzz::sameSave(second, thirdSave), "saving is not a fixed point",
                 "second save:\n" + second + "third save:\n" + thirdSave);
     fuzz::check(seatsFirst == seatsSecond, "the ship holds other people after a save and a load",
                 "free seats after the first load:\n" + seatsFirst + "after the second:\n" + seatsSecond +

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -130,6 +131,51 @@ std::string upperCase(std::string text)
     for (char &c : text)
         if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
     return text;
+}
+
+namespace
+{
+
+bool readVector(const std::string &line, const char *key, double v[3])
+{
+    const std::string t = trimmed(line);
+    if (t.compare(0, 5, std::string(key) + " ") != 0) return false;
+    char *end = nullptr;
+    const char *p = t.c_str() + 5;
+    for (int i = 0; i < 3; i++) {
+        v[i] = strtod(p, &end);
+        if (end == p) return false;
+        p = end;
+    }
+    return trimmed(p).empty();
+}
+
+bool sameVectorLine(const std::string &a, const std::string &b)
+{
+    for (const char *key : {"RPOS", "RVEL"}) {
+        double va[3], vb[3];
+        if (!readVector(a, key, va) || !readVector(b, key, vb)) continue;
+        const double length = std::max(std::sqrt(va[0] * va[0] + va[1] * va[1] + va[2] * va[2]),
+                                       std::sqrt(vb[0] * vb[0] + vb[1] * vb[1] + vb[2] * vb[2]));
+        // Well above a rotation's rounding (a few 1e-16 of the length), far below any real move.
+        const double tolerance = 1e-13 * length;
+        for (int i = 0; i < 3; i++)
+            if (!(std::fabs(va[i] - vb[i]) <= tolerance)) return false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool sameSave(const std::string &a, const std::string &b)
+{
+    if (a == b) return true;
+    const std::vector<std::string> la = splitLines(a), lb = splitLines(b);
+    if (la.size() != lb.size()) return false;
+    for (size_t i = 0; i < la.size(); i++)
+        if (la[i] != lb[i] && !sameVectorLine(la[i], lb[i])) return false;
+    return true;
 }
 
 std::string personOfLabel(std::string label)

@@ -39,6 +39,13 @@ std::string readFile(const std::string &path);
 std::string trimmed(const std::string &text);
 std::string upperCase(std::string text);
 
+// Two saves of one scenario hold the same: the same text, except that a state vector line (RPOS,
+// RVEL) may differ within rounding of the vector's length. The host turns these vectors between the
+// simulator's frame and its own at every load and save; a rotation carries a vector only to a few
+// units in the last place of its longest component, so a vector whose length dwarfs its printed
+// decimals (a corrupt line, far beyond any orbit or speed) moves a little on each round trip.
+bool sameSave(const std::string &a, const std::string &b);
+
 // Who is where in a saved scenario, by person name: aboard (a RUDERO's UMMUCREW lines, kept lines
 // included), walking (a "UMmu_" vessel) or carried (a "UMmuT" carrier, whose person is in the
 // transfer record, the file's bytes). Each name counts once per place it is found; what cannot be
