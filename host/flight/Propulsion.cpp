@@ -35,7 +35,7 @@ double thrustAt(const host::Thruster &th, double pressure)
 // Index of a thruster's tank among the vessel's propellants, -1 for none.
 static int tankOf(const ::Vessel &v, const host::Propellant *p)
 {
-    return v.propellants.indexOf(p);
+    return v.propellantIndex(p);
 }
 
 void fireThrusters(::Vessel &v, double dt, double pressure, std::vector<ThrustForce> &out)

@@ -3,7 +3,6 @@
 #define HOST_SIMULATIONIMPL_H
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -64,7 +63,6 @@ struct Simulation::Impl {
     std::unordered_set<const void *> liveHandles;   // the same, for handle checks in constant time
     ::Vessel *focus = nullptr;
     std::vector<std::unique_ptr<Module>> modules;
-    std::map<std::string, RegisteredCounts> registrationsByClass; // of the last vessel of each class made
     std::vector<HINSTANCE> initLibCalls;
     int date2IntCalls = 0;
     std::vector<PluginStepRoutine> pluginPostSteps;

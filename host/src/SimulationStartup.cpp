@@ -63,8 +63,6 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
     m.records.push_back(std::unique_ptr<::Vessel>(new ::Vessel(sim, name, className)));
     ::Vessel *v = m.records.back().get();
     v->module = module;
-    auto earlier = m.registrationsByClass.find(className);
-    if (earlier != m.registrationsByClass.end()) v->expectRegistrations(earlier->second);
     m.live.push_back(v); // found by name from its own start-up on
     m.liveHandles.insert(v);
 
@@ -147,7 +145,6 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
         if (v->deleted && error)
             *error = Result::failure("vessel \"" + name + "\" was deleted during its start-up");
         result = v->deleted ? nullptr : v;
-        if (result) m.registrationsByClass[className] = v->registeredCounts();
     }
     return result;
 }

@@ -11,44 +11,6 @@ Vessel::Vessel(host::Simulation &s, const std::string &n, const std::string &c)
 {
 }
 
-host::RegisteredCounts Vessel::registeredCounts() const
-{
-    host::RegisteredCounts n;
-    n.airfoils = airfoils.size();
-    n.controlSurfaces = controlSurfaces.size();
-    n.dragElements = dragElements.size();
-    n.beacons = beacons.size();
-    n.meshes = meshes.size();
-    n.propellants = propellants.size();
-    n.thrusters = thrusters.size();
-    n.thrusterGroups = thrusterGroups.size();
-    n.exhausts = exhausts.size();
-    n.exhaustStreams = exhaustStreams.size();
-    n.animations = animations.size();
-    n.animationComponents = animationComponents.size();
-    n.attachments = attachments.size();
-    n.docks = docks.size();
-    return n;
-}
-
-void Vessel::expectRegistrations(const host::RegisteredCounts &n)
-{
-    airfoils.expect(n.airfoils);
-    controlSurfaces.expect(n.controlSurfaces);
-    dragElements.expect(n.dragElements);
-    beacons.reserve(n.beacons);
-    meshes.expect(n.meshes);
-    propellants.expect(n.propellants);
-    thrusters.expect(n.thrusters);
-    thrusterGroups.expect(n.thrusterGroups);
-    exhausts.expect(n.exhausts);
-    exhaustStreams.expect(n.exhaustStreams);
-    animations.expect(n.animations);
-    animationComponents.expect(n.animationComponents);
-    attachments.expect(n.attachments);
-    docks.expect(n.docks);
-}
-
 host::ThrusterGroup *Vessel::group(THGROUP_TYPE type)
 {
     for (host::ThrusterGroup &g : thrusterGroups)
@@ -56,33 +18,28 @@ host::ThrusterGroup *Vessel::group(THGROUP_TYPE type)
     return nullptr;
 }
 
-template <typename T> static int indexIn(const host::StableList<T> &items, const void *p)
-{
-    return items.indexOf(p);
-}
-
 int Vessel::thrusterIndex(const void *th) const
 {
-    return indexIn(thrusters, th);
+    return host::indexOf(thrusters, th);
 }
 int Vessel::propellantIndex(const void *ph) const
 {
-    return indexIn(propellants, ph);
+    return host::indexOf(propellants, ph);
 }
 int Vessel::animationComponentIndex(const void *ac) const
 {
-    return indexIn(animationComponents, ac);
+    return host::indexOf(animationComponents, ac);
 }
 
 host::Attachment *Vessel::attachment(const void *ah)
 {
-    int i = indexIn(attachments, ah);
+    int i = host::indexOf(attachments, ah);
     return i < 0 ? nullptr : &attachments[i];
 }
 
 host::Dock *Vessel::dock(const void *dh)
 {
-    int i = indexIn(docks, dh);
+    int i = host::indexOf(docks, dh);
     return i < 0 ? nullptr : &docks[i];
 }
 

@@ -20,7 +20,7 @@ OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const
 {
     if (!vessel) return nullptr;
     host::Dock *d = vessel->dock(hDock);
-    vessel->log("GetDockStatus", {(double)vessel->docks.indexOf(d)});
+    vessel->log("GetDockStatus", {(double)host::indexOf(vessel->docks, d)});
     // A mate marked for deletion stays docked to the end of its frame, as in the simulator.
     if (!d || !d->docked) return nullptr;
     return (OBJHANDLE)d->docked;

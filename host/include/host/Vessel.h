@@ -1,11 +1,11 @@
 // Vessel.h: the host's own record of one vessel: everything a module defined and the state the host keeps.
 //
 // VESSEL holds a pointer to this record; OBJHANDLE is its address. Elements a module gets handles to
-// (thrusters, groups, propellants, ...) live in stable lists, so their addresses stay fixed as more are
-// added.
+// (thrusters, groups, propellants, ...) live in deques, so their addresses stay fixed as more are added.
 #ifndef HOST_VESSEL_H
 #define HOST_VESSEL_H
 
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -14,8 +14,6 @@
 #include "OrbiterAPI.h"
 #include "host/CallLog.h"
 #include "host/HostApi.h"
-#include "host/ShortList.h"
-#include "host/StableList.h"
 
 class VESSEL;
 class VESSEL2;
@@ -90,7 +88,7 @@ struct Thruster {
 
 struct ThrusterGroup {
     THGROUP_TYPE type;
-    ShortList<Thruster *, 2> thrusters; // a copy of the module's array
+    std::vector<Thruster *> thrusters; // a copy of the module's array
 };
 
 struct Exhaust {
@@ -117,7 +115,7 @@ struct AnimationComponent {
 struct Animation {
     double initialState;
     double state;
-    ShortList<AnimationComponent *, 2> components;
+    std::vector<AnimationComponent *> components;
 };
 
 struct Attachment {
@@ -187,14 +185,18 @@ struct VesselState {
     void placeAfterFlight(const VECTOR3 &pos, const VECTOR3 &nose);
 };
 
-// How many elements of each kind a vessel had registered when its start-up was over. A vessel of
-// the same class made later is told to expect as many, so that a fleet of one class takes no spare
-// room in its lists.
-struct RegisteredCounts {
-    std::size_t airfoils = 0, controlSurfaces = 0, dragElements = 0, beacons = 0, meshes = 0, propellants = 0,
-                thrusters = 0, thrusterGroups = 0, exhausts = 0, exhaustStreams = 0, animations = 0,
-                animationComponents = 0, attachments = 0, docks = 0;
-};
+// The index of the element at p, or -1 when p is none of the list's: a stray handle or another
+// vessel's. A module's handle is the element's address, so only an address compare can tell.
+template <typename T> int indexOf(const std::deque<T> &items, const void *p)
+{
+    if (!p) return -1;
+    int i = 0;
+    for (const T &e : items) {
+        if (&e == p) return i;
+        i++;
+    }
+    return -1;
+}
 
 } // namespace host
 
@@ -246,22 +248,22 @@ public:
     bool focusEnabled = true; // may take the focus (the class config's EnableFocus)
     int navRadios = 0;        // nav receivers: the simulator gives a vessel that takes the focus two
 
-    host::StableList<host::Airfoil> airfoils;
-    host::StableList<host::ControlSurface> controlSurfaces;
+    std::deque<host::Airfoil> airfoils;
+    std::deque<host::ControlSurface> controlSurfaces;
     host::SurfaceLevel surfaceLevels[host::SURFACE_TYPES];
     host::StepEndAcceleration stepEnd;
-    host::StableList<host::DragElement> dragElements;
+    std::deque<host::DragElement> dragElements;
     std::vector<BEACONLIGHTSPEC *> beacons; // the module's structures, read where they are
-    host::StableList<host::MeshEntry> meshes;
-    host::StableList<host::Propellant> propellants;
-    host::StableList<host::Thruster> thrusters;
-    host::StableList<host::ThrusterGroup> thrusterGroups;
-    host::StableList<host::Exhaust> exhausts;
-    host::StableList<host::ExhaustStream> exhaustStreams;
-    host::StableList<host::Animation> animations;
-    host::StableList<host::AnimationComponent> animationComponents;
-    host::StableList<host::Attachment> attachments;
-    host::StableList<host::Dock> docks;
+    std::deque<host::MeshEntry> meshes;
+    std::deque<host::Propellant> propellants;
+    std::deque<host::Thruster> thrusters;
+    std::deque<host::ThrusterGroup> thrusterGroups;
+    std::deque<host::Exhaust> exhausts;
+    std::deque<host::ExhaustStream> exhaustStreams;
+    std::deque<host::Animation> animations;
+    std::deque<host::AnimationComponent> animationComponents;
+    std::deque<host::Attachment> attachments;
+    std::deque<host::Dock> docks;
 
     host::VesselState state;
 
@@ -277,10 +279,6 @@ public:
 
     // Lines of the vessel's scenario block the default parser did not know
     std::vector<std::string> ignoredLines;
-
-    host::RegisteredCounts registeredCounts() const;
-    // Sizes the lists for what the vessel is likely to register, before it registers anything.
-    void expectRegistrations(const host::RegisteredCounts &counts);
 
     // Lookups that tests and the host use
     host::ThrusterGroup *group(THGROUP_TYPE type);
