@@ -1,8 +1,10 @@
-// Earth.h: the planet the host flies over: a non-rotating sphere with a central gravity field.
+// Earth.h: the planet the host flies over: a sphere with a central gravity field, turning once a
+// sidereal day.
 //
 // The host's global frame is the one its scenario lines map surface positions into: x east,
 // y up, z north at longitude 0, latitude 0, where the origin lies on the surface. The centre of
-// the sphere is therefore one radius below the origin.
+// the sphere is therefore one radius below the origin. The frame turns with the ground, so that a
+// landed vessel keeps its place and a state's velocity is the one against the ground and the air.
 #ifndef HOST_FLIGHT_EARTH_H
 #define HOST_FLIGHT_EARTH_H
 
@@ -38,6 +40,17 @@ inline double altitudeOf(const VECTOR3 &pos)
 // The Earth turns once a sidereal day [rad/s] about its own y axis (to the north pole).
 constexpr double EARTH_SIDEREAL_DAY = 86164.10132; // [s]
 constexpr double EARTH_TURN_RATE = 2 * 3.14159265358979323846 / EARTH_SIDEREAL_DAY;
+
+// What the frame's turn adds to a body's acceleration at pos moving at vel against the ground
+// [m/s^2]: the Coriolis one and the centrifugal one, as a fixed frame's flight looks from the
+// turning ground. The spin axis runs through the centre along +z (north at the origin); the frame
+// is left-handed, so the Coriolis term 2 w x v takes the cross product's sign the other way round.
+// Inline and written out: it is found at every stage of the integrator.
+inline VECTOR3 turningFrameAcceleration(const VECTOR3 &pos, const VECTOR3 &vel)
+{
+    constexpr double w = EARTH_TURN_RATE, w2 = EARTH_TURN_RATE * EARTH_TURN_RATE;
+    return _V(w2 * pos.x - 2 * w * vel.y, w2 * (pos.y + EARTH_RADIUS) + 2 * w * vel.x, 0);
+}
 
 // The Earth's own axes (y to the north pole, x to longitude 0 and z to longitude 90 east on the
 // equator) in the simulator's global frame at a date [MJD]: global = E * local. The global frame is

@@ -58,7 +58,8 @@ Acceleration accelerationAt(const StepContext &c, const BodyState &s)
     VECTOR3 w = s.omega;
     VECTOR3 gyro = crossp(w, _V(I.x * w.x, I.y * w.y, I.z * w.z));
     VECTOR3 t = l.torque - gyro;
-    return Acceleration{l.force / c.mass, _V(t.x / I.x, t.y / I.y, t.z / I.z), l.contacts};
+    return Acceleration{l.force / c.mass + turningFrameAcceleration(s.pos, s.vel),
+                        _V(t.x / I.x, t.y / I.y, t.z / I.z), l.contacts};
 }
 
 // Principal moments from the mass-normalised ones the module gave; the simulator takes a missing one
