@@ -65,6 +65,14 @@ HOSTAPI Horizon horizonAt(double longitude, double latitude);
 HOSTAPI VECTOR3 geographicToGlobal(double longitude, double latitude, double altitude);
 HOSTAPI void globalToGeographic(const VECTOR3 &pos, double &longitude, double &latitude, double &altitude);
 
+// The Earth's turn in the vessel frame of attitude R, in the flight model's sign for angular
+// velocities (host/flight/RigidBody.h): what a body not turning against the fixed frame turns at
+// against the ground.
+inline VECTOR3 earthTurnIn(const MATRIX3 &R)
+{
+    return _V(R.m31, R.m32, R.m33) * -EARTH_TURN_RATE;
+}
+
 // Heading [rad, 0 north, pi/2 east] of a direction given in the global frame, seen from pos.
 double headingOf(const VECTOR3 &pos, const VECTOR3 &direction);
 // The same seen from the point at the given longitude and latitude, for a caller that has them.

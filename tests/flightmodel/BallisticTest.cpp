@@ -87,6 +87,29 @@ TEST_F(Ballistic, ResultDoesNotDependOnTheHostStep)
     EXPECT_NEAR(travelled[1].y, travelled[0].y, 0.01);
 }
 
+// A ship in a circular orbit 300 km up, from the simulator's lines (those of the packaged crew
+// transfer, one ship): it stays at its height, and with no VROT line it keeps its attitude against
+// the fixed frame while the Earth turns under it. The line's speed is the circular one to a tenth of
+// a millimetre a second; a metre of height and a centimetre a second leave room for rounding only.
+TEST_F(Ballistic, ACircularOrbitKeepsItsHeightAndItsAttitude)
+{
+    sim.setMjd(51982.5);
+    ::Vessel &v = create({"STATUS Orbiting Earth", "RPOS 6671010.000 0.000 0.000",
+                          "RVEL 0.0000 0.0000 7729.8861", "AROT 0.000 0.000 0.000", "GEAR 0 0.0000"});
+    for (int minute = 1; minute <= 10; minute++) {
+        run(60);
+        SCOPED_TRACE(testing::Message() << minute << " min");
+        EXPECT_NEAR(data(v).altitude, 300000, 1);
+        VESSELSTATUS status;
+        v.iface->GetStatus(status);
+        EXPECT_NEAR(length(status.rvel), 7729.8861, 0.01);
+        MATRIX3 R;
+        v.iface->GetRotationMatrix(R);
+        for (int i = 0; i < 9; i++)
+            EXPECT_NEAR(R.data[i], i % 4 == 0 ? 1 : 0, 1e-6) << "element " << i;
+    }
+}
+
 // Without a flight session the host keeps books only: a vessel in flight stays where it is.
 class FlightModelSwitch : public testsupport::SimTest
 {
