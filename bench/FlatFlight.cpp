@@ -20,9 +20,11 @@ using host::flight::rotationAbout;
 namespace
 {
 
-// The planet: a non-rotating sphere, its centre one radius below the origin.
+// The planet: a sphere, its centre one radius below the origin, turning about +z through the centre
+// once a sidereal day; the frame turns with it.
 constexpr double EARTH_RADIUS = 6371010.0;
 constexpr double EARTH_GM = 3.986004418e14;
+constexpr double EARTH_TURN = 2 * 3.14159265358979323846 / 86164.10132; // [rad/s]
 const VECTOR3 CENTRE = {{0, -EARTH_RADIUS, 0}};
 
 // The standard atmosphere up to 86 km.
@@ -380,9 +382,16 @@ Acceleration accelerationAt(const Vessel &v, const Body &s, const Held &held, do
     l.force = (r < 1.0 ? _V(0, 0, 0) : d * (-EARTH_GM / (r * r * r))) * mass + mul(s.R, held.force);
     l.torque = held.torque;
     addGround(v, s, mass, l);
-    const VECTOR3 &w = s.omega;
+    // The rates against the fixed frame: the ground's plus the Earth's turn in the vessel frame.
+    const VECTOR3 earth = _V(s.R.m31, s.R.m32, s.R.m33) * -EARTH_TURN;
+    const VECTOR3 w = s.omega + earth;
     VECTOR3 t = l.torque - crossp(w, _V(I.x * w.x, I.y * w.y, I.z * w.z));
-    return Acceleration{l.force / mass, _V(t.x / I.x, t.y / I.y, t.z / I.z), l.contacts};
+    // The turning frame's Coriolis and centrifugal accelerations (the frame is left-handed).
+    constexpr double w2 = EARTH_TURN * EARTH_TURN;
+    const VECTOR3 turn = _V(w2 * s.pos.x - 2 * EARTH_TURN * s.vel.y,
+                            w2 * (s.pos.y + EARTH_RADIUS) + 2 * EARTH_TURN * s.vel.x, 0);
+    return Acceleration{l.force / mass + turn, _V(t.x / I.x, t.y / I.y, t.z / I.z) - crossp(earth, s.omega),
+                        l.contacts};
 }
 
 Body advanced(const Body &s, const Body &r, const Acceleration &a, double h)

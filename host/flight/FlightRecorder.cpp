@@ -126,9 +126,12 @@ void FlightRecorder::sample(::Vessel &v)
         const PilotState *pilot = session_.findPilot(v);
         const std::string hold =
             pilot && pilot->hold.pitchOn ? format("%.1f", shown(pilot->hold.pitch * DEG, 1)) : std::string();
-        // The angular velocity [deg/s] in the simulator's signs: +x nose up, +y nose left, +z right wing
-        // down.
-        const VECTOR3 w = v.state.landed ? _V(0, 0, 0) : v.state.vrot * DEG;
+        // The angular velocity [deg/s] in the simulator's signs (+x nose up, +y nose left, +z right
+        // wing down) against the fixed frame, as the simulator gives it: with the Earth's turn, which
+        // runs about the host frame's z axis.
+        const VECTOR3 w = v.state.landed
+                              ? _V(0, 0, 0)
+                              : (v.state.vrot + tmul(v.state.rotation, _V(0, 0, EARTH_TURN_RATE))) * DEG;
         fprintf(
             csv_,
             "%.2f,%.2f,%.2f,%.4f,%.2f,%.3f,%.3f,%.3f,%.3f,%.2f,%.3f,%.1f,%s,%d,%.1f,%.1f,%s,%.4f,%.4f,%.4f\n",

@@ -54,11 +54,14 @@ Acceleration accelerationAt(const StepContext &c, const BodyState &s)
 {
     Loads l = externalLoads(c, s);
     addGroundLoads(*c.v, s, GroundStep{c.mass, c.inertia, c.brakes, c.dt}, l);
-    const VECTOR3 &I = c.inertia;
-    VECTOR3 w = s.omega;
+    // The body turns against the fixed frame at its rate against the ground plus the Earth's; seen
+    // from the turning ground, the Earth's part turns with the attitude.
+    const VECTOR3 &I = c.inertia, earth = earthTurnIn(s.R);
+    VECTOR3 w = s.omega + earth;
     VECTOR3 gyro = crossp(w, _V(I.x * w.x, I.y * w.y, I.z * w.z));
     VECTOR3 t = l.torque - gyro;
-    return Acceleration{l.force / c.mass, _V(t.x / I.x, t.y / I.y, t.z / I.z), l.contacts};
+    return Acceleration{l.force / c.mass + turningFrameAcceleration(s.pos, s.vel),
+                        _V(t.x / I.x, t.y / I.y, t.z / I.z) - crossp(earth, s.omega), l.contacts};
 }
 
 // Principal moments from the mass-normalised ones the module gave; the simulator takes a missing one

@@ -1,7 +1,7 @@
 // SimulatorFrame.h: the simulator's global frame at a date, attitudes as the simulator writes them,
 // and the host's frame in the Earth's axes.
 //
-// The host flies over a still Earth in a frame fixed to the surface (host/flight/Earth.h): x east,
+// The host flies over the turning Earth in a frame fixed to its surface (host/flight/Earth.h): x east,
 // y up, z north at longitude 0, latitude 0. The simulator's Earth has its own axes: y to the north
 // pole, x to longitude 0 and z to longitude 90 east on the equator; the two differ by a turn of
 // the axes' order. The simulator's flying states are relative to the Earth's centre in the fixed

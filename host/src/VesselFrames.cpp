@@ -94,7 +94,9 @@ void VESSEL::GetAngularVel(VECTOR3 &avel) const
     avel = _V(0, 0, 0);
     if (!vessel) return;
     vessel->log("GetAngularVel");
-    avel = vessel->state.landed ? _V(0, 0, 0) : vessel->state.vrot;
+    // Against the fixed frame, as the simulator integrates it: the Earth's turn is in it.
+    const host::VesselState &s = vessel->state;
+    avel = s.landed ? _V(0, 0, 0) : frameOf(*vessel).angularVelocity(s.rotation, s.vrot);
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3 &R) const

@@ -1,30 +1,28 @@
 // The host flies the RUDERO as the simulator does: a glide and the powered-climb start against what
 // the simulator showed for them.
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "FlightTest.h"
+#include "SimulatorTrace.h"
 
 using namespace flighttest;
 
 namespace
 {
 
-// A glide from level flight at 3000 m and 180 m/s, gear up, engines off, no inputs, 0.1 s steps, as
-// the simulator flew it: altitude [m], airspeed [m/s] and pitch [deg] at two times.
+// A glide from level flight at 3000 m and 180 m/s over longitude 0, latitude 0, heading north,
+// gear up, engines off, no inputs, 0.1 s steps, as the simulator's server edition flew it from these
+// lines: altitude [m], airspeed [m/s] and pitch [deg], read from the states it saved.
 struct GlideRow {
     double time, altitude, speed, pitchDeg;
 };
-constexpr GlideRow SIMULATOR_GLIDE[] = {{10, 2791, 179.0, -10.7}, {30, 915, 237, -37.0}};
-constexpr double GLIDE_STEP = 0.1;
-// Altitudes are held to a share of the height it starts at: the simulator's Earth turns, the host's
-// does not, which moves the height by metres whatever the model. The simulator's pitch was noted to
-// a tenth of a degree: half of that is rounding.
-constexpr double GLIDE_START = 3000, PITCH_SHOWN = 0.05;
+constexpr GlideRow SIMULATOR_GLIDE[] = {
+    {10, 2795.35, 179.06, -10.54}, {20, 2135.60, 200.56, -25.10}, {30, 930.12, 236.86, -36.86}};
+constexpr double GLIDE_STEP = 0.1, GLIDE_START = 3000;
+// The saved lines give the height to a millimetre and the angles to a thousandth of a degree; what
+// is left is the two machines' rounding over 300 steps of a flight that dives ever faster.
+constexpr double GLIDE_HEIGHT = 0.5, GLIDE_SPEED = 0.001, GLIDE_PITCH = 0.05; // [m], share, [deg]
 
 class SimulatorFlight : public FlightTest
 {
@@ -47,41 +45,10 @@ TEST_F(SimulatorFlight, AGlideFromLevelFlightFollowsTheSimulatorsPath)
         const host::flight::FlightData d = data(v);
         SCOPED_TRACE(testing::Message() << "t = " << t << " s: " << d.altitude << " m, " << d.airspeed
                                         << " m/s, pitch " << d.pitch * DEG);
-        EXPECT_NEAR(d.altitude, row.altitude, 0.004 * GLIDE_START);
-        EXPECT_NEAR(d.airspeed, row.speed, 0.002 * row.speed);
-        EXPECT_NEAR(d.pitch * DEG, row.pitchDeg, 0.1 + PITCH_SHOWN);
+        EXPECT_NEAR(d.altitude, row.altitude, GLIDE_HEIGHT);
+        EXPECT_NEAR(d.airspeed, row.speed, GLIDE_SPEED * row.speed);
+        EXPECT_NEAR(d.pitch * DEG, row.pitchDeg, GLIDE_PITCH);
     }
-}
-
-// The powered-climb trace of the simulator: a row every half second of its columns by name.
-struct TraceRow {
-    std::map<std::string, double> value;
-};
-std::vector<TraceRow> readTrace(const std::string &path)
-{
-    std::vector<TraceRow> rows;
-    std::ifstream in(path);
-    std::string line;
-    if (!std::getline(in, line)) return rows;
-    std::vector<std::string> names;
-    std::stringstream header(line);
-    for (std::string name; std::getline(header, name, ',');)
-        names.push_back(name);
-    while (std::getline(in, line)) {
-        std::stringstream cells(line);
-        TraceRow row;
-        std::string cell;
-        for (size_t i = 0; i < names.size() && std::getline(cells, cell, ','); i++)
-            row.value[names[i]] = std::atof(cell.c_str());
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::string traceFolder()
-{
-    const char *dir = std::getenv("RUDERO_SIMULATOR_TRACES");
-    return dir ? dir : "/work/shared/simulator-traces";
 }
 
 // The start of the powered climb as the simulator read it: 1000 m over the runway threshold, 150 m/s
@@ -99,33 +66,43 @@ const std::vector<std::string> CLIMB_START = {"STATUS Orbiting Earth",
                                               "CANOPY1 0 0.0000",
                                               "CANOPY2 0 0.0000"};
 constexpr double CLIMB_STEP = 0.1, CLIMB_FREE_FLIGHT = 20.0; // [s]: then it meets the ground
-// The height is held to a share of the height it starts at: the simulator's turning Earth lifts it
-// by metres (its co-rotation's centrifugal pull) where the host's still one does not.
-constexpr double CLIMB_START_ALTITUDE = 1000; // [m]
+// Heights, speeds and the vertical speed are held to 2 % of the simulator's own value, and the pitch to
+// a degree. Near the ground 2 % of the height shrinks below what the time can be held to: at the last
+// samples' sink of 108 m/s, 0.5 m is 5 ms of flight; a vertical speed near 0 is held to 0.1 m/s,
+// 2 % of the 5 m/s it gains in the first second.
+constexpr double TRACE_SHARE = 0.02, TRACE_PITCH = 1.0, TRACE_HEIGHT_FLOOR = 0.5, TRACE_SINK_FLOOR = 0.1;
 
-// Altitude within 2 % of the start's, airspeed within 2 % and pitch within a degree of the
-// simulator's at every half second of the free flight.
+// Altitude, air and ground speed, vertical speed and pitch as the simulator's at every half second of
+// the free flight.
 TEST_F(SimulatorFlight, ThePoweredClimbStartFliesAsTheSimulatorsTrace)
 {
-    const std::vector<TraceRow> trace = readTrace(traceFolder() + "/powered-climb.csv");
-    if (trace.empty()) GTEST_SKIP() << "no powered-climb trace in " << traceFolder();
+    SimulatorTrace trace;
+    if (!readTrace("powered-climb", trace)) GTEST_SKIP() << "no powered-climb trace in " << traceFolder();
     sim.setMjd(CLIMB_MJD);
     ::Vessel &v = create(CLIMB_START);
     long steps = 0;
     int compared = 0;
-    for (const TraceRow &row : trace) {
-        const double t = row.value.at("t");
+    for (std::size_t row = 0; row < trace.rows.size(); row++) {
+        const double t = trace.at(row, "t");
         if (t > CLIMB_FREE_FLIGHT + 1e-9) break;
         for (; steps < std::lround(t / CLIMB_STEP); steps++)
             sim.step(CLIMB_STEP);
         const host::flight::FlightData d = data(v);
-        SCOPED_TRACE(testing::Message()
-                     << "t = " << t << " s: host " << d.altitude << " m, " << d.airspeed << " m/s, pitch "
-                     << d.pitch * DEG << "; simulator " << row.value.at("alt") << " m, "
-                     << row.value.at("airspeed") << " m/s, pitch " << row.value.at("pitch"));
-        EXPECT_NEAR(d.altitude, row.value.at("alt"), 0.02 * CLIMB_START_ALTITUDE);
-        EXPECT_NEAR(d.airspeed, row.value.at("airspeed"), 0.02 * row.value.at("airspeed"));
-        EXPECT_NEAR(d.pitch * DEG, row.value.at("pitch"), 1.0);
+        const auto share = [&](const char *column, double floor) {
+            return std::max(TRACE_SHARE * std::fabs(trace.at(row, column)), floor);
+        };
+        const struct {
+            const char *column;
+            double host, tolerance;
+        } checks[] = {
+            {"alt", d.altitude, share("alt", TRACE_HEIGHT_FLOOR)},
+            {"airspeed", d.airspeed, share("airspeed", 0)},
+            {"groundspeed", v.iface->GetGroundspeed(), share("groundspeed", 0)},
+            {"vs", d.verticalSpeed, share("vs", TRACE_SINK_FLOOR)},
+            {"pitch", d.pitch * DEG, TRACE_PITCH},
+        };
+        for (const auto &c : checks)
+            EXPECT_NEAR(c.host, trace.at(row, c.column), c.tolerance) << c.column << " at " << t << " s";
         compared++;
     }
     EXPECT_EQ(compared, 41); // every half second from 0 to 20 s
