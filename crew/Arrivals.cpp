@@ -95,9 +95,8 @@ bool couldTakeCarrier(OBJHANDLE ship, OBJHANDLE carrier)
     return standsInBox(other, carrier, box);
 }
 
-} // namespace
-
-VESSEL *personVessel(OBJHANDLE vessel)
+// What personVessel answers, inline in the scan, which asks it of every vessel.
+inline VESSEL *personVesselHere(OBJHANDLE vessel)
 {
     // One this module deleted may stay to the end of the frame: its person is aboard, or outside
     // in another vessel, by now.
@@ -108,6 +107,13 @@ VESSEL *personVessel(OBJHANDLE vessel)
     if (!className || !beginsWith(className, PERSON_CLASS_PREFIX)) return 0;
     if (person->AttachmentCount(true) < 2) return 0;
     return person;
+}
+
+} // namespace
+
+VESSEL *personVessel(OBJHANDLE vessel)
+{
+    return personVesselHere(vessel);
 }
 
 void arrivingPerson(const CrewLink &link, char *code, char *name)
@@ -257,7 +263,7 @@ int CrewLink::scanFrom(int first)
     for (int i = first < 0 ? 0 : first; i < vessels; i++) {
         OBJHANDLE vessel = oapiGetVesselByIndex(i);
         if (!vessel || vessel == shipHandle) continue;
-        VESSEL *person = personVessel(vessel);
+        VESSEL *person = personVesselHere(vessel);
         if (!person) continue;
         char name[OBJECT_NAME_MAX + 2] = "";
         oapiGetObjectName(vessel, name, OBJECT_NAME_MAX + 1);
