@@ -251,8 +251,10 @@ bool CrewLink::awaitedPerson(char *carrierName, CrewExchangeRecord &record)
 int CrewLink::scanFrom(int first)
 {
     pendingArrival = 0;
-    char ownCarrierName[PERSON_NAME_BUFFER];
-    carrierNameFor(shipInterface->GetName(), ownCarrierName);
+    // The ship's name as carriers write it is made at the first carrier the scan meets: most scans
+    // meet none. Nothing the scan does before then renames the ship.
+    const char *shipName = shipInterface->GetName();
+    char ownCarrierName[PERSON_NAME_BUFFER] = "";
     // A kept record whose carrier has gone (deleted with its person) brings nobody any more.
     if (awaitedCarrier[0]) {
         OBJHANDLE carrier = otherVesselNamedExactly(awaitedCarrier, shipHandle);
@@ -269,6 +271,7 @@ int CrewLink::scanFrom(int first)
         oapiGetObjectName(vessel, name, OBJECT_NAME_MAX + 1);
 
         if (beginsWith(name, TRANSFER_PREFIX)) {
+            if (!ownCarrierName[0]) carrierNameFor(shipName, ownCarrierName);
             // A carrier for another ship is left to that ship, and the scan goes on past it; but
             // when that ship has gone, its person steps out (and the vessel list has changed).
             if (!carrierIsForThisShip(vessel, name, ownCarrierName)) {
