@@ -95,9 +95,8 @@ bool couldTakeCarrier(OBJHANDLE ship, OBJHANDLE carrier)
     return standsInBox(other, carrier, box);
 }
 
-} // namespace
-
-VESSEL *personVessel(OBJHANDLE vessel)
+// What personVessel answers, inline in the scan, which asks it of every vessel.
+inline VESSEL *personVesselHere(OBJHANDLE vessel)
 {
     // One this module deleted may stay to the end of the frame: its person is aboard, or outside
     // in another vessel, by now.
@@ -108,6 +107,13 @@ VESSEL *personVessel(OBJHANDLE vessel)
     if (!className || !beginsWith(className, PERSON_CLASS_PREFIX)) return 0;
     if (person->AttachmentCount(true) < 2) return 0;
     return person;
+}
+
+} // namespace
+
+VESSEL *personVessel(OBJHANDLE vessel)
+{
+    return personVesselHere(vessel);
 }
 
 void arrivingPerson(const CrewLink &link, char *code, char *name)
@@ -245,8 +251,10 @@ bool CrewLink::awaitedPerson(char *carrierName, CrewExchangeRecord &record)
 int CrewLink::scanFrom(int first)
 {
     pendingArrival = 0;
-    char ownCarrierName[PERSON_NAME_BUFFER];
-    carrierNameFor(shipInterface->GetName(), ownCarrierName);
+    // The ship's name as carriers write it is made at the first carrier the scan meets: most scans
+    // meet none. Nothing the scan does before then renames the ship.
+    const char *shipName = shipInterface->GetName();
+    char ownCarrierName[PERSON_NAME_BUFFER] = "";
     // A kept record whose carrier has gone (deleted with its person) brings nobody any more.
     if (awaitedCarrier[0]) {
         OBJHANDLE carrier = otherVesselNamedExactly(awaitedCarrier, shipHandle);
@@ -257,12 +265,13 @@ int CrewLink::scanFrom(int first)
     for (int i = first < 0 ? 0 : first; i < vessels; i++) {
         OBJHANDLE vessel = oapiGetVesselByIndex(i);
         if (!vessel || vessel == shipHandle) continue;
-        VESSEL *person = personVessel(vessel);
+        VESSEL *person = personVesselHere(vessel);
         if (!person) continue;
         char name[OBJECT_NAME_MAX + 2] = "";
         oapiGetObjectName(vessel, name, OBJECT_NAME_MAX + 1);
 
         if (beginsWith(name, TRANSFER_PREFIX)) {
+            if (!ownCarrierName[0]) carrierNameFor(shipName, ownCarrierName);
             // A carrier for another ship is left to that ship, and the scan goes on past it; but
             // when that ship has gone, its person steps out (and the vessel list has changed).
             if (!carrierIsForThisShip(vessel, name, ownCarrierName)) {

@@ -16,8 +16,7 @@ struct Deletion {
     char name[NOTED_NAME_SIZE];
 };
 
-Deletion noted[NOTED_MAX];
-int notedCount = 0;
+Deletion notes[NOTED_MAX];
 
 // Asked for at simt: the vessel is there for the rest of that frame and, asked between frames,
 // the whole next one, which ends one step later. Time running back means another session was
@@ -30,6 +29,9 @@ bool mayBeThere(const Deletion &d, double now, double step)
 
 } // namespace
 
+int deletedvessels::notedCount = 0;
+using deletedvessels::notedCount;
+
 bool deletePersonVessel(OBJHANDLE vessel)
 {
     if (!oapiDeleteVessel(vessel, 0)) return false;
@@ -39,11 +41,11 @@ bool deletePersonVessel(OBJHANDLE vessel)
         notedCount++;
     else
         for (int i = slot = 0; i < NOTED_MAX; i++)
-            if (noted[i].simt < noted[slot].simt) slot = i; // the table full: the oldest goes
-    noted[slot].vessel = vessel;
-    noted[slot].simt = now;
-    memset(noted[slot].name, 0, sizeof(noted[slot].name));
-    oapiGetObjectName(vessel, noted[slot].name, NOTED_NAME_SIZE - 1);
+            if (notes[i].simt < notes[slot].simt) slot = i; // the table full: the oldest goes
+    notes[slot].vessel = vessel;
+    notes[slot].simt = now;
+    memset(notes[slot].name, 0, sizeof(notes[slot].name));
+    oapiGetObjectName(vessel, notes[slot].name, NOTED_NAME_SIZE - 1);
     return true;
 }
 
@@ -51,27 +53,26 @@ OBJHANDLE createPersonVessel(const char *name, const VESSELSTATUS &status)
 {
     OBJHANDLE made = oapiCreateVessel(name, PERSON_CLASS_NAME, status);
     for (int i = 0; made && i < notedCount;)
-        if (noted[i].vessel == made)
-            noted[i] = noted[--notedCount];
+        if (notes[i].vessel == made)
+            notes[i] = notes[--notedCount];
         else
             i++;
     return made;
 }
 
-bool deletedButThere(OBJHANDLE vessel)
+bool deletedvessels::notedAndThere(OBJHANDLE vessel)
 {
-    if (notedCount == 0 || !vessel) return false;
     const double now = oapiGetSimTime(), step = oapiGetSimStep();
     for (int i = 0; i < notedCount;) {
-        if (!mayBeThere(noted[i], now, step)) {
-            noted[i] = noted[--notedCount]; // gone for good
+        if (!mayBeThere(notes[i], now, step)) {
+            notes[i] = notes[--notedCount]; // gone for good
             continue;
         }
         // A later vessel may get the handle of one that went: its name tells them apart.
-        if (noted[i].vessel == vessel) {
+        if (notes[i].vessel == vessel) {
             char name[NOTED_NAME_SIZE] = "";
             oapiGetObjectName(vessel, name, NOTED_NAME_SIZE - 1);
-            if (strcmp(name, noted[i].name) == 0) return true;
+            if (strcmp(name, notes[i].name) == 0) return true;
         }
         i++;
     }
