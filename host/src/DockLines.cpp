@@ -21,29 +21,6 @@ bool readPort(const std::string &text, UINT &port)
     return true;
 }
 
-// "<port>:<mate's port>,<mate>". Entries are parted by blanks, so a mate's name ends at its first
-// blank, as it does for the simulator.
-bool readEntry(const std::string &word, DockLink &link)
-{
-    const size_t colon = word.find(':');
-    if (colon == std::string::npos) return false;
-    const size_t comma = word.find(',', colon);
-    if (comma == std::string::npos || comma + 1 == word.size()) return false;
-    if (!readPort(word.substr(0, colon), link.port) ||
-        !readPort(word.substr(colon + 1, comma - colon - 1), link.matePort))
-        return false;
-    link.mate = word.substr(comma + 1);
-    return true;
-}
-
-// The mate is named exactly, case and all: the first live vessel of that name.
-::Vessel *vesselNamed(Simulation &sim, const std::string &name)
-{
-    for (::Vessel *v : sim.vessels())
-        if (!v->deleted && v->name == name) return v;
-    return nullptr;
-}
-
 std::string describe(const std::string &vessel, const DockLink &l)
 {
     return "DOCKINFO " + std::to_string(l.port) + ":" + std::to_string(l.matePort) + "," + l.mate + " of " +
@@ -67,6 +44,27 @@ std::string link(Simulation &sim, ::Vessel &vessel, ::Vessel &mate, const DockLi
 
 } // namespace
 
+// Entries are parted by blanks, so a name ends at its first blank, as it does for the simulator.
+bool readLinkEntry(const std::string &word, DockLink &link)
+{
+    const size_t colon = word.find(':');
+    if (colon == std::string::npos) return false;
+    const size_t comma = word.find(',', colon);
+    if (comma == std::string::npos || comma + 1 == word.size()) return false;
+    if (!readPort(word.substr(0, colon), link.port) ||
+        !readPort(word.substr(colon + 1, comma - colon - 1), link.matePort))
+        return false;
+    link.mate = word.substr(comma + 1);
+    return true;
+}
+
+::Vessel *vesselNamed(Simulation &sim, const std::string &name)
+{
+    for (::Vessel *v : sim.vessels())
+        if (!v->deleted && v->name == name) return v;
+    return nullptr;
+}
+
 bool parseDockLine(const std::string &line, LoadStatus &status)
 {
     std::istringstream in(line);
@@ -74,7 +72,7 @@ bool parseDockLine(const std::string &line, LoadStatus &status)
     if (!(in >> key) || upper(key) != "DOCKINFO") return false;
     while (in >> word) {
         DockLink l;
-        if (readEntry(word, l)) status.dockLinks.push_back(l);
+        if (readLinkEntry(word, l)) status.dockLinks.push_back(l);
     }
     return true;
 }

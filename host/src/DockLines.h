@@ -25,6 +25,11 @@ void linkPendingDocks(Simulation &sim);
 // The vessel's line as it stands now, if a port of it has a mate.
 void appendDockLines(const ::Vessel &vessel, std::vector<std::string> &lines);
 
+// "<own>:<other's>,<name>": an entry of DOCKINFO, and the link of an ATTACHED line.
+bool readLinkEntry(const std::string &word, DockLink &link);
+// The lines name a vessel exactly, case and all: the first live vessel of that name.
+::Vessel *vesselNamed(Simulation &sim, const std::string &name);
+
 } // namespace host
 
 #endif // HOST_DOCKLINES_H

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "AttachLines.h"
 #include "DockLines.h"
 #include "SimulatorFrame.h"
 #include "TextUtil.h"
@@ -139,6 +140,7 @@ bool parseDefaultLine(const std::string &text, LoadStatus &status)
     if (keyed(line, "PRPLEVEL", in)) return readIndexedLevels(in, status.propellantLevels);
     if (keyed(line, "THLEVEL", in)) return readIndexedLevels(in, status.thrusterLevels);
     if (keyed(line, "DOCKINFO", in)) return parseDockLine(line, status);
+    if (keyed(line, "ATTACHED", in)) return parseAttachLine(line, status);
     // The receivers the vessel has take the steps in turn; more steps than receivers are passed over.
     if (keyed(line, "NAVFREQ", in)) {
         int step = 0;
@@ -223,6 +225,7 @@ void applyLoadStatus(::Vessel &v, const LoadStatus &status)
         s.vrot = frame.hostAngularVelocity(s.rotation, status.vrot);
     }
     applyDockLines(v, status);
+    applyAttachLine(v, status);
 }
 
 void applyStatus(::Vessel &v, const VESSELSTATUS &status)
@@ -296,6 +299,7 @@ std::vector<std::string> defaultStateLines(const ::Vessel &v)
             decimals = 4;
         }
     }
+    appendAttachLine(v, lines);
     if (s.rcsMode != 1) lines.push_back(format("RCSMODE %d", s.rcsMode));
     if (s.afcMode != 0) lines.push_back(format("AFCMODE %d", s.afcMode));
     // Only the tanks that hold something: the simulator reads a block with every tank empty.

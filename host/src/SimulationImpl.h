@@ -35,6 +35,17 @@ struct PendingDock {
     std::string vessel; // by name: the vessel may be gone before its mate comes
     DockLink link;
 };
+// An ATTACHED line: the child's point to a parent hangs on the parent's point for children; each
+// point counted among the vessel's points of its kind (AttachLines.h).
+struct AttachLink {
+    UINT point = 0;
+    std::string parent;
+    UINT parentPoint = 0;
+};
+struct PendingAttachment {
+    std::string child; // by name, as a PendingDock
+    AttachLink link;
+};
 
 // The state a scenario block builds while it is read; applied once the module's reading ends.
 struct LoadStatus {
@@ -49,6 +60,8 @@ struct LoadStatus {
     std::vector<std::pair<int, double>> propellantLevels;
     std::vector<std::pair<int, double>> thrusterLevels;
     std::vector<DockLink> dockLinks;
+    bool hasParent = false; // a child has one parent: the last ATTACHED line counts
+    AttachLink parent;
 };
 
 struct Body {
@@ -94,6 +107,7 @@ struct Simulation::Impl {
     Scenario scenario; // the descriptive parts of the scenario last loaded, for saving
     std::vector<std::string> messages;
     std::vector<PendingDock> pendingDocks; // DOCKINFO entries, linked once the load's vessels exist
+    std::vector<PendingAttachment> pendingAttachments; // ATTACHED lines, the same
     bool callLogging = true;
 
     // The vessel a call without a vessel argument belongs to: the one whose callback runs.

@@ -1,4 +1,5 @@
 // SimulationScenario.cpp: loading a scenario into the simulation and writing the simulation out as one.
+#include "AttachLines.h"
 #include "DockLines.h"
 #include "HostPaths.h"
 #include "ScenarioLines.h"
@@ -44,6 +45,7 @@ Result Simulation::loadScenarioText(const std::string &text, const std::string &
         }
         if (res) {
             linkPendingDocks(*this); // every vessel exists now: the pairs whose second came later
+            linkPendingAttachments(*this);
             if (!scn.focus.empty()) m.focus = findVessel(scn.focus);
             if (!m.focus && !m.live.empty()) m.focus = m.live.front();
             if (m.focus) m.events.push_back(SimEvent{SimEvent::FOCUS, m.focus->name, m.simt});

@@ -4,6 +4,7 @@
 #include "ClassConfigKeys.h"
 #include "ClassDockList.h"
 #include "ConfigFile.h"
+#include "AttachLines.h"
 #include "DockLines.h"
 #include "ScenarioLines.h"
 #include "TextUtil.h"
@@ -137,7 +138,10 @@ static ::Vessel *createVesselImpl(Simulation &sim, const std::string &name, cons
         v->touchdownMoved = false;
         // A vessel made alone docks as soon as it exists, so that its module already knows its mates
         // in clbkPostCreation; a scenario's vessels dock once all of them exist.
-        if (how.lines && !how.deferPostCreation) linkPendingDocks(sim);
+        if (how.lines && !how.deferPostCreation) {
+            linkPendingDocks(sim);
+            linkPendingAttachments(sim);
+        }
         if (!how.deferPostCreation && v->callbacks && !v->deleted) {
             m.trace(v, "clbkPostCreation");
             v->callbacks->clbkPostCreation();

@@ -2,6 +2,13 @@
 #include "SimulationImpl.h"
 #include "VesselAPI.h"
 
+DOCKHANDLE VESSEL::CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) const
+{
+    if (!vessel) return nullptr;
+    vessel->log("CreateDock", {pos.x, pos.y, pos.z, dir.x, dir.y, dir.z, rot.x, rot.y, rot.z});
+    return vessel->sim.addDockPort(*vessel, pos, dir, rot);
+}
+
 UINT VESSEL::DockCount() const
 {
     if (!vessel) return 0;

@@ -100,6 +100,8 @@ public:
     void ParseScenarioLineEx(char *line, void *status) const;
 
     // Docking and attachments
+    // A port made in clbkSetClassCaps comes before those of the class config.
+    DOCKHANDLE CreateDock(const VECTOR3 &pos, const VECTOR3 &dir, const VECTOR3 &rot) const;
     UINT DockCount() const;
     DOCKHANDLE GetDockHandle(UINT n) const;
     OBJHANDLE GetDockStatus(DOCKHANDLE hDock) const;

@@ -2,6 +2,11 @@
 """Checks that every function a module imports from orbiter.exe is one the simulator exports.
 
   check_simulator_imports.py <module.dll> <simulator-exports.txt>
+  check_simulator_imports.py <orbiter.def> <simulator-exports.txt>
+
+The second form checks the import library's list instead: every name a module could import, so that
+a declaration of the SDK headers that the simulator does not export under that decoration is found
+before a module calls it.
 
 The module's imports from orbiter.exe (llvm-readobj) are undecorated (llvm-undname) and looked up in
 the simulator's export list, one undecorated name a line. Names are compared with blanks removed, and
@@ -36,6 +41,11 @@ def imports_from_orbiter(dll):
     return names
 
 
+def names_of_def(path):
+    """The decorated names of a .def file's EXPORTS section, one an indented line."""
+    return [l.split()[0] for l in open(path) if l.startswith((" ", "\t")) and l.strip()]
+
+
 def undecorate(names):
     out = subprocess.run([tool("llvm-undname")], input="\n".join(names) + "\n", stdout=subprocess.PIPE,
                          universal_newlines=True, check=True).stdout
@@ -57,7 +67,7 @@ def main():
         sys.exit(__doc__)
     dll, listing = sys.argv[1], sys.argv[2]
     exported = {normal(l) for l in open(listing) if l.strip()}
-    names = imports_from_orbiter(dll)
+    names = names_of_def(dll) if dll.lower().endswith(".def") else imports_from_orbiter(dll)
     if not names:
         sys.exit("check_simulator_imports: %s imports nothing from orbiter.exe" % dll)
     missing = [(d, u) for d, u in undecorate(names) if normal(u) not in exported]

@@ -1,6 +1,6 @@
-// ClassPortsTest.cpp: the docking ports a vessel has come from its class config, read after the
-// module's class caps: DockRef/DockDir/DockRot and the BEGIN_DOCKLIST block, laid out as the
-// simulator reads them.
+// ClassPortsTest.cpp: the docking ports a vessel has come from its class: those its module makes
+// with CreateDock in clbkSetClassCaps, then its class config's, read after the module's class caps:
+// DockRef/DockDir/DockRot and the BEGIN_DOCKLIST block, laid out as the simulator reads them.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -107,7 +107,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "BEGIN_DOCKLIST\n0 0 5 0 0 1 0 1 0\n0 0 -5 0 0 -1 0 1 0\nEND_DOCKLIST\n"
                   "DockRef = 0 5 0\nDockDir = 0 1 0\nDockRot = 0 0 1\n",
                   3,
-                  {TOP, NOSE, TAIL}}),
+                  {TOP, NOSE, TAIL}},
+        // The probe module makes a port for each nine numbers of ProbePorts.
+        ClassCase{"the module's ports in the order it makes them",
+                  "ProbePorts = 0 5 0 0 1 0 0 0 1  0 0 5 0 0 1 0 1 0\n",
+                  2,
+                  {TOP, NOSE}},
+        ClassCase{"the module's ports before the list's",
+                  "BEGIN_DOCKLIST\n0 0 5 0 0 1 0 1 0\n0 0 -5 0 0 -1 0 1 0\nEND_DOCKLIST\n"
+                  "ProbePorts = 0 5 0 0 1 0 0 0 1\n",
+                  3,
+                  {TOP, NOSE, TAIL}},
+        ClassCase{"DockRef moves the module's first port",
+                  "ProbePorts = 0 0 5 0 0 1 0 1 0  0 0 -5 0 0 -1 0 1 0\n"
+                  "DockRef = 0 5 0\nDockDir = 0 1 0\nDockRot = 0 0 1\n",
+                  2,
+                  {TOP, TAIL}}),
     [](const testing::TestParamInfo<ClassCase> &info) { return testsupport::caseName(info.param.what); });
 
 // The RUDERO's one port is in its class config: at the nose, looking forward, up along y.

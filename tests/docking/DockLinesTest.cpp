@@ -38,6 +38,29 @@ TEST_F(DockTest, ASavedPairComesBackDocked)
     EXPECT_TRUE(sim.messages().empty());
 }
 
+// A port the module made docks as the class config's do: it is port 0, the config's list follows.
+TEST_F(DockTest, APortTheModuleMadeDocksBeforeTheConfigsPorts)
+{
+    addProbeClass("Made",
+                  "ProbePorts = 0 5 0 0 1 0 0 0 1\nBEGIN_DOCKLIST\n0 0 5 0 0 1 0 1 0\nEND_DOCKLIST\n");
+    loadScenario(
+        scenario({ship("A", "Made", {"DOCKINFO 0:0,C 1:0,B"}), ship("B", "Port1"), ship("C", "Port1")}));
+    ASSERT_EQ(vessel("A").iface->DockCount(), 2u);
+    EXPECT_EQ(dockedAt("A", 0), "C");
+    EXPECT_EQ(dockedAt("A", 1), "B");
+    EXPECT_EQ(dockedAt("C", 0), "A");
+    Lines log = probeLog();
+    ASSERT_GE(log.size(), 4u);
+    std::sort(log.begin(), log.begin() + 4); // the dock events, in whatever order the pairs dock
+    EXPECT_EQ(Lines(log.begin(), log.begin() + 4), (Lines{"A clbkDockEvent 0 C", "A clbkDockEvent 1 B",
+                                                          "B clbkDockEvent 0 A", "C clbkDockEvent 0 A"}));
+
+    const std::string saved = sim.scenarioText();
+    loadScenario(saved);
+    EXPECT_EQ(sim.scenarioText(), saved);
+    EXPECT_TRUE(sim.messages().empty());
+}
+
 // One ship's line docks both, and from then on each writes its own.
 TEST_F(DockTest, EitherShipsLineIsEnough)
 {

@@ -197,6 +197,93 @@ TEST_F(ProbeTest, ControlModesAreReadAndWrittenWhenNotTheStartValue)
     }
 }
 
+// The probe's one point for a child, on the parent, and its one point to a parent.
+const host::Attachment &parentPoint(::Vessel &v)
+{
+    return *v.attachmentAt(false, 0);
+}
+const host::Attachment &childPoint(::Vessel &v)
+{
+    return *v.attachmentAt(true, 0);
+}
+
+// A child saved on its parent comes back on it, whichever block comes first, and writes its
+// ATTACHED line where the simulator does: after the attitude, before RCSMODE. The parent writes none.
+TEST_F(ProbeTest, AnAttachedChildComesBackOnItsParentWithTheSameLines)
+{
+    const Lines parent = {"STATUS Orbiting Earth",
+                          "RPOS 7000000.000 0.000 0.000",
+                          "RVEL 0.0000 7500.0000 0.0000",
+                          "AROT 0.000 0.000 0.000",
+                          "NAVFREQ 0 0",
+                          "PROBE_VALUE 1"};
+    const Lines children[] = {
+        {"STATUS Orbiting Earth", "RPOS 7000000.000 -1.000 0.000", "RVEL 0.0000 7500.0000 0.0000",
+         "AROT 10.000 20.000 -30.000", "VROT 1.0000 2.0000 3.0000", "ATTACHED 0:0,P1", "RCSMODE 2",
+         "PRPLEVEL 0:0.250000", "NAVFREQ 0 0", "PROBE_VALUE 2"},
+        {"STATUS Landed Earth", "POS -80.6758964 28.5227640", "HEADING 150.00", "ALT 2.762",
+         "AROT -116.263 -34.478 171.795", "ATTACHED 0:0,P1", "AFCMODE 7", "NAVFREQ 0 0", "PROBE_VALUE 2"},
+    };
+    for (const Lines &child : children)
+        for (bool childFirst : {false, true}) {
+            const std::string p1 = block("P1", parent), p2 = block("P2", child);
+            loadScenario(probeScenario(childFirst ? p2 + p1 : p1 + p2));
+            ::Vessel &v1 = vessel("P1"), &v2 = vessel("P2");
+            EXPECT_EQ(parentPoint(v1).attached, &v2) << child[0] << (childFirst ? ", child first" : "");
+            EXPECT_EQ(childPoint(v2).attached, &v1) << child[0] << (childFirst ? ", child first" : "");
+            EXPECT_EQ(sim.vesselLines(v2), child) << (childFirst ? "child first" : "parent first");
+            EXPECT_EQ(sim.vesselLines(v1), parent) << (childFirst ? "child first" : "parent first");
+            EXPECT_TRUE(sim.messages().empty());
+        }
+}
+
+// An ATTACHED line that cannot be read or cannot attach leaves the child free and every other line
+// as it was: one that cannot be read is set aside as any unknown line; one that names no vessel, a
+// point neither class has, a point taken or the child itself becomes a host message.
+TEST_F(ProbeTest, AnAttachedLineThatCannotAttachLeavesTheRest)
+{
+    const struct {
+        const char *line;
+        const char *message; // none: set aside
+    } cases[] = {
+        {"ATTACHED", nullptr},
+        {"ATTACHED 0:0", nullptr},
+        {"ATTACHED 0:0,", nullptr},
+        {"ATTACHED 0,P1", nullptr},
+        {"ATTACHED x:0,P1", nullptr},
+        {"ATTACHED -1:0,P1", nullptr},
+        {"ATTACHED 0:0,Nobody", "ATTACHED 0:0,Nobody of P2: no vessel named \"Nobody\""},
+        {"ATTACHED 0:0,p1", "ATTACHED 0:0,p1 of P2: no vessel named \"p1\""},
+        {"ATTACHED 1:0,P1", "ATTACHED 1:0,P1 of P2: no such attachment point"},
+        {"ATTACHED 0:1,P1", "ATTACHED 0:1,P1 of P2: no such attachment point"},
+        {"ATTACHED 0:0,P1", "ATTACHED 0:0,P1 of P2: a point is taken already"},
+        {"ATTACHED 0:0,P2", "ATTACHED 0:0,P2 of P2: a vessel cannot hang on itself"},
+    };
+    const Lines before = {"STATUS Orbiting Earth", "RPOS 7000000.000 -1.000 0.000",
+                          "RVEL 0.0000 7500.0000 0.0000", "AROT 0.000 0.000 0.000"};
+    const Lines after = {"PRPLEVEL 0:0.250000", "NAVFREQ 0 0", "PROBE_VALUE 2"};
+    for (const auto &c : cases) {
+        Lines lines = before;
+        lines.push_back(c.line);
+        lines.insert(lines.end(), after.begin(), after.end());
+        // P3 hangs on P1 already: P1's point for a child is taken. The host's messages outlast a load.
+        const size_t heard = sim.messages().size();
+        loadScenario(
+            probeScenario(block("P1", before) + block("P3", {"ATTACHED 0:0,P1"}) + block("P2", lines)));
+        ::Vessel &v2 = vessel("P2");
+        EXPECT_EQ(childPoint(v2).attached, nullptr) << c.line;
+        EXPECT_EQ(parentPoint(v2).attached, nullptr) << c.line;
+        EXPECT_EQ(parentPoint(vessel("P1")).attached, &vessel("P3")) << c.line;
+        Lines kept = before;
+        kept.insert(kept.end(), after.begin(), after.end());
+        EXPECT_EQ(sim.vesselLines(v2), kept) << c.line;
+        EXPECT_EQ(v2.ignoredLines, c.message ? Lines{} : Lines{c.line}) << c.line;
+        EXPECT_EQ(Lines(sim.messages().begin() + heard, sim.messages().end()),
+                  c.message ? Lines{c.message} : Lines{})
+            << c.line;
+    }
+}
+
 TEST_F(ProbeTest, UnknownLinesAreSetAsideAndDefaultsApply)
 {
     loadScenario(probeScenario(block("P1", {"XPDR 466", "POS abc def", "PRPLEVEL 5:0.5", "NAVFREQ 12 7 9"})));

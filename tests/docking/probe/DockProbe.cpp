@@ -1,10 +1,12 @@
 // DockProbe.cpp: a vessel module for the docking tests. It hands its scenario lines to the host's
 // parser and notes, one line each in DockProbe.log of the working folder, the dock events and the
 // post-creation of every vessel of its class in the order they come, the latter with the mate each
-// port has by then.
+// port has by then. Its class config's ProbePorts key, nine numbers a port, has it make ports of its
+// own in clbkSetClassCaps.
 #define STRICT
 #define ORBITER_MODULE
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <string>
 
@@ -15,10 +17,24 @@ class DockProbe final : public VESSEL2
 public:
     DockProbe(OBJHANDLE hVessel, int flightmodel) : VESSEL2(hVessel, flightmodel) {}
 
-    void clbkSetClassCaps(FILEHANDLE) override
+    void clbkSetClassCaps(FILEHANDLE cfg) override
     {
         SetEmptyMass(1000);
         SetSize(5);
+        char text[512] = "";
+        char key[] = "ProbePorts";
+        if (!oapiReadItem_string(cfg, key, text)) return;
+        const char *p = text;
+        for (;;) {
+            double v[9];
+            for (double &x : v) {
+                char *end = nullptr;
+                x = strtod(p, &end);
+                if (end == p) return;
+                p = end;
+            }
+            CreateDock(_V(v[0], v[1], v[2]), _V(v[3], v[4], v[5]), _V(v[6], v[7], v[8]));
+        }
     }
 
     void clbkLoadStateEx(FILEHANDLE scn, void *status) override
