@@ -231,7 +231,14 @@ void flyVessel(FlightSession &session, ::Vessel &v, double dt)
 
     const VECTOR3 pos0 = s.pos;
     const MATRIX3 R0 = s.R;
+    const BodyState s0 = s;
     Acceleration end = integrate(c, s, startAcceleration(c, v, s), dt);
+    const double share = impactShare(v, s0, s);
+    if (share < 1) {
+        s = s0;
+        s.vel *= share;
+        end = integrate(c, s, accelerationAt(c, s), dt);
+    }
     store(v, s);
     keepEnd(v, end);
     if (countsAsLanded(v, end.contacts > 0, thrusting(thrust), pos0, R0, dt)) standOnGround(v);

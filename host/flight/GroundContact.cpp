@@ -115,6 +115,16 @@ void addGroundLoads(const ::Vessel &v, const BodyState &s, const GroundStep &g, 
     loads.torque += torque;
 }
 
+double impactShare(const ::Vessel &v, const BodyState &start, const BodyState &end)
+{
+    const VECTOR3 centre = earthCentre();
+    const double towards = -dotp(start.vel, unit(start.pos - centre));
+    if (!(towards > IMPACT_SPEED)) return 1.0;
+    for (const VECTOR3 &tp : v.touchdownPoints)
+        if (length(end.pos + mul(end.R, tp) - centre) < EARTH_RADIUS) return IMPACT_SPEED / towards;
+    return 1.0;
+}
+
 bool touchesGround(const ::Vessel &v)
 {
     // A vessel at rest stands on its points; a moving one touches where a point sinks in, as the

@@ -17,6 +17,8 @@ constexpr double FRICTION_DEPTH = 0.1;       // [m]
 constexpr double FRICTION_FULL_SPEED = 10.0; // [m/s]
 // The ground's torque never turns the vessel by more than this in one step.
 constexpr double MAX_IMPACT_TURN = 10.0 * 3.14159265358979323846 / 180; // [rad]
+// No vessel meets the ground faster than this: a harder impact loses the rest of its speed at once.
+constexpr double IMPACT_SPEED = 10.0; // [m/s] towards the ground
 
 // What stays fixed for the ground through one host step.
 struct GroundStep {
@@ -38,6 +40,13 @@ struct RestingPose {
     double cgHeight;
 };
 RestingPose restingPose(const ::Vessel &v, double longitude, double latitude, double heading);
+
+// The share of its velocity a vessel keeps for a step that, flown from start as it was, ends at end:
+// 1, unless a touchdown point ends in the ground and the vessel began it faster than IMPACT_SPEED
+// towards the ground; then the share that leaves it that speed. The simulator flies such a step again
+// from its start with the whole velocity cut by that share and its turn kept, so that a dive into the
+// ground stops in a step instead of sinking the hull metres deep and springing it back out.
+double impactShare(const ::Vessel &v, const BodyState &start, const BodyState &end);
 
 // Whether the vessel is at rest on the ground or any of its touchdown points touches it now: true on
 // the take-off run until the last wheel leaves the ground.

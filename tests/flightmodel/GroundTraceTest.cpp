@@ -67,4 +67,55 @@ TEST_F(GroundTrace, TakeOffRollFollowsTheSimulatorsTrace)
     EXPECT_NEAR(hostLiftOff, trace.at(liftOff, "t"), 0.5);
 }
 
+// The powered climb noses down and meets the ground at 281 m/s, sinking at 108 m/s. In the
+// simulator's trace the ship keeps a tenth of its speed through that step (29.7 m/s half a second
+// later, after the last row of free flight at 20.0 s), bumps once more at about 22 m/s, and slides on
+// its belly right side up, pitch and bank within 21 and 0.2 degrees, its centre of gravity never more
+// than 1.4 m up once it is down, until the engines have it at 137 m/s at 40 s. The host, flying the
+// same scenario step by step, is held to that with a margin: no bounce, no roll over.
+TEST_F(GroundTrace, ThePoweredClimbsImpactStopsTheShipRightSideUp)
+{
+    SimulatorTrace trace;
+    if (!readTrace("powered-climb", trace)) GTEST_SKIP() << "no reference trace in " << traceFolder();
+    host::Result r = sim.loadScenarioText(trace.scenario, "Scenarios\\powered-climb.scn");
+    ASSERT_TRUE(r) << r.message;
+    ::Vessel *v = sim.findVessel("Rudero-1");
+    ASSERT_NE(v, nullptr);
+    const double step = 0.1, impact = 20.0, end = trace.at(trace.rows.size() - 1, "t"); // [s]
+    const struct {
+        double from, to;            // [s]
+        double speed, height, tilt; // most [m/s], [m], pitch and bank [deg]
+    } phases[] = {
+        {impact + 0.5, impact + 2.0, 32.0, 6.0, 30.0}, // stopped within half a second
+        {impact + 1.0, end, 140.0, 3.0, 30.0},         // down and sliding, no bounce
+    };
+    bool hit = false;
+    while (sim.simTime() < end - step / 2) {
+        sim.step(step);
+        const double t = sim.simTime();
+        const host::flight::FlightData d = data(*v);
+        if (t < impact + 1e-6) {
+            ASSERT_GT(d.altitude, 10.0) << "down before the trace, at " << t << " s";
+            continue;
+        }
+        hit = hit || contact(*v);
+        SCOPED_TRACE(testing::Message() << "t = " << t << " s: " << d.altitude << " m, " << d.airspeed
+                                        << " m/s, pitch " << d.pitch * DEG << ", bank " << d.bank * DEG);
+        EXPECT_LT(fabs(d.bank * DEG), 10.0);
+        for (const auto &p : phases) {
+            if (t < p.from - 1e-6 || t > p.to + 1e-6) continue;
+            ASSERT_LT(d.airspeed, p.speed);
+            ASSERT_LT(d.altitude, p.height);
+            ASSERT_LT(fabs(d.pitch * DEG), p.tilt);
+        }
+    }
+    EXPECT_TRUE(hit) << "never touched the ground";
+    // At the end it slides on its belly as in the trace, nose a degree and a half up.
+    const host::flight::FlightData d = data(*v);
+    const std::size_t last = trace.rows.size() - 1;
+    EXPECT_NEAR(d.altitude, trace.at(last, "alt"), 0.3);
+    EXPECT_NEAR(d.pitch * DEG, trace.at(last, "pitch"), 1.0);
+    EXPECT_NEAR(d.airspeed, trace.at(last, "airspeed"), 0.1 * trace.at(last, "airspeed"));
+}
+
 } // namespace

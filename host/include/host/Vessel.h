@@ -236,7 +236,9 @@ public:
     VECTOR3 cameraOffset = {{0, 0, 0}};
     VECTOR3 cameraDefaultDirection = {{0, 0, 1}};
     VECTOR3 cameraShiftRange[3] = {{{0, 0, 0}}, {{0, 0, 0}}, {{0, 0, 0}}}; // forward, left, right
-    VECTOR3 touchdownPoints[3] = {{{0, 0, 0}}, {{0, 0, 0}}, {{0, 0, 0}}};
+    // Until its module or class config sets them, the simulator gives every vessel the same three
+    // points, 2 m under the centre of gravity, whatever its size: nose 10 m ahead, mains 5 m behind.
+    VECTOR3 touchdownPoints[3] = {{{0, -2, 10}}, {{-3, -2, -5}}, {{3, -2, -5}}};
     bool touchdownPointsSet = false;
     // How the ground holds each touchdown point, as the last SetTouchdownPoints left it.
     double touchdownStiffness = 1e6; // [N/m]
