@@ -19,7 +19,15 @@ def _lines(scn):
 
 
 def _differ(a, b, tolerance):
-    return len(a) != len(b) or any(abs(x - y) > tolerance for x, y in zip(a, b))
+    """tolerance: a bound, or (share of the simulator's value, least bound) for a flight quantity."""
+    share, least = tolerance if isinstance(tolerance, tuple) else (0.0, tolerance)
+    return len(a) != len(b) or any(abs(x - y) > max(share * abs(x), least) for x, y in zip(a, b))
+
+
+def _beyond(tolerance):
+    if isinstance(tolerance, tuple):
+        return " (beyond %g %%, at least %g)" % (100 * tolerance[0], tolerance[1])
+    return " (beyond %g)" % tolerance if tolerance > EXACT else ""
 
 
 def _flat(points):
@@ -92,7 +100,6 @@ def compare_runs(case, sim, host):
                     apart.append((t, a[t].get(quantity), b[t].get(quantity)))
             if apart:
                 t, x, y = apart[0]
-                limit = " (beyond %g)" % tolerance if tolerance > EXACT else ""
                 differs(quantity, "%s %s differs%s at %d of %d samples, first at %.3f s: simulator %s, host %s" % (
-                    vessel, quantity, limit, len(apart), len(set(a) & set(b)), t, x, y))
+                    vessel, quantity, _beyond(tolerance), len(apart), len(set(a) & set(b)), t, x, y))
     return found
