@@ -54,10 +54,12 @@ class Case:
         return "driver" in self.overlays
 
 
-# How far the two hosts may part where the ship's flight is concerned (the trace's alt= and gs=):
-# a share of the simulator's value, and a least bound for values near zero (a ship standing on its
-# gear, one at rest), where a share would ask for more than two models of the ground agree to.
-FLIGHT_TOLERANCE = {"alt": (0.02, 0.5), "gs": (0.02, 0.05)}  # (share, [m]), (share, [m/s])
+# How far the two hosts may part where the ship's flight is concerned (the trace's alt=, gs=,
+# pitch=, bank=, hdg=): height and speed by a share of the simulator's value, and a least bound for
+# values near zero (a ship standing on its gear, one at rest), where a share would ask for more than
+# two models of the ground agree to; the attitude by a degree.
+FLIGHT_TOLERANCE = {"alt": (0.02, 0.5), "gs": (0.02, 0.05),  # (share, [m]), (share, [m/s])
+                    "pitch": 1.0, "bank": 1.0, "hdg": 1.0}  # [deg]
 
 # The server edition has no windows at all.
 NO_DIALOGS = "the server edition has no dialogs: opening the first input box stops it (a page fault in Orbiter.exe)"
