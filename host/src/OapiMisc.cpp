@@ -65,7 +65,7 @@ double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax)
 double oapiGetSimTime()
 {
     if (host::contextLogging()) host::logContext("oapiGetSimTime");
-    return Simulation::current() ? Simulation::current()->simTime() : 0.0;
+    return Simulation::current() ? Simulation::current()->moduleSimTime() : 0.0;
 }
 
 double oapiGetSimStep()

@@ -1,10 +1,12 @@
-// OapiVessels.cpp: the oapi functions on vessels: creation, deletion, lookup, focus, names, positions, mass.
+// OapiVessels.cpp: the oapi functions on vessels: creation, deletion, lookup, focus, names, positions,
+// heading, mass.
 #include <cstring>
 
 #include "SimulationImpl.h"
 #include "SimulatorFrame.h"
 #include "TextUtil.h"
 #include "VesselAPI.h"
+#include "flight/Earth.h"
 
 using host::Simulation;
 
@@ -148,6 +150,15 @@ void oapiGetObjectName(OBJHANDLE hObj, char *name, int n)
     size_t len = size < (size_t)(n - 1) ? size : (size_t)(n - 1);
     if (len) memcpy(name, s->data(), len);
     name[len] = 0;
+}
+
+BOOL oapiGetHeading(OBJHANDLE hVessel, double *heading)
+{
+    ::Vessel *v = liveVessel(hVessel);
+    if (host::contextLogging()) host::logContext("oapiGetHeading", {}, v ? v->name : std::string());
+    if (!v || !heading) return FALSE;
+    *heading = host::flight::headingOf(v->state.rpos, mul(v->state.rotation, _V(0, 0, 1)));
+    return TRUE;
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3 *pos)

@@ -82,6 +82,7 @@ struct Simulation::Impl {
     Module *loading = nullptr; // the module being loaded, for InitLib
 
     double simt = 0, simdt = 0, mjd = 51544.5, systime = 0;
+    double stepStart = 0; // the running step's start: the time its callbacks read
     std::uint32_t rng = 0x2545F491u;
     int callbackDepth = 0;
     std::vector<::Vessel *> active; // vessels whose callbacks are running, innermost last

@@ -20,6 +20,11 @@ void Simulation::step(double dt)
         return;
     }
     m.inStep = true;
+    // As in the simulator, the pre-step callbacks are handed the step's start and the post-step
+    // ones its end, and oapiGetSimTime gives the start throughout: the clock moves on once the
+    // step is over.
+    const double t0 = m.simt, mjd0 = m.mjd;
+    m.stepStart = t0;
     m.simt += dt;
     m.simdt = dt;
     m.mjd += dt / 86400.0;
@@ -33,7 +38,7 @@ void Simulation::step(double dt)
     for (::Vessel *v : order) {
         if (!v->callbacks) continue;
         CallbackScope s(m, v);
-        v->callbacks->clbkPreStep(m.simt, dt, m.mjd);
+        v->callbacks->clbkPreStep(t0, dt, mjd0);
     }
     for (::Vessel *v : order)
         flight::update(*v, dt);
@@ -75,6 +80,10 @@ void Simulation::run(double seconds, double dt)
 double Simulation::simTime() const
 {
     return impl_->simt;
+}
+double Simulation::moduleSimTime() const
+{
+    return impl_->inStep ? impl_->stepStart : impl_->simt;
 }
 double Simulation::simStep() const
 {

@@ -1,5 +1,7 @@
 // VesselFlightState.cpp: VESSEL's read-outs of where a vessel is and how it moves: flight status,
-// altitude, ground speed and the touchdown points.
+// altitude, ground speed, attitude against the horizon and the touchdown points.
+#include <cmath>
+
 #include "SimulationImpl.h"
 #include "VesselAPI.h"
 #include "flight/Earth.h"
@@ -28,6 +30,26 @@ double VESSEL::GetGroundspeed() const
     vessel->log("GetGroundspeed");
     // The host's Earth does not turn: the ground moves with the global frame.
     return vessel->state.landed ? 0.0 : length(vessel->state.rvel);
+}
+
+// The simulator's angles: the nose's height over the horizon, and the bank that is positive where
+// the ship's right side (+x) rises over its up side's (+y) level.
+double VESSEL::GetPitch() const
+{
+    if (!vessel) return 0;
+    vessel->log("GetPitch");
+    const host::flight::Horizon h = host::flight::horizonAt(vessel->state.rpos);
+    const double f = dotp(mul(vessel->state.rotation, _V(0, 0, 1)), h.up);
+    return std::asin(f > 1 ? 1 : (f < -1 ? -1 : f));
+}
+
+double VESSEL::GetBank() const
+{
+    if (!vessel) return 0;
+    vessel->log("GetBank");
+    const host::flight::Horizon h = host::flight::horizonAt(vessel->state.rpos);
+    const MATRIX3 &R = vessel->state.rotation;
+    return std::atan2(dotp(h.up, mul(R, _V(1, 0, 0))), dotp(h.up, mul(R, _V(0, 1, 0))));
 }
 
 void VESSEL::GetTouchdownPoints(VECTOR3 &pt1, VECTOR3 &pt2, VECTOR3 &pt3) const

@@ -445,6 +445,8 @@ OAPIFUNC DWORD oapiGetVesselCount();
 OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index);
 OAPIFUNC bool oapiIsVessel(OBJHANDLE hVessel);
 OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char *name, int n);
+// The vessel's heading [rad, 0 north, pi/2 east]; FALSE for a handle that is no vessel.
+OAPIFUNC BOOL oapiGetHeading(OBJHANDLE hVessel, double *heading);
 OAPIFUNC void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3 *pos);
 OAPIFUNC void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3 *vel);
 OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel);

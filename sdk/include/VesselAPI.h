@@ -25,6 +25,8 @@ public:
     DWORD GetFlightStatus() const; // bit 0: landed
     double GetAltitude() const;    // [m] above the body's mean radius
     double GetGroundspeed() const; // [m/s] relative to the surface
+    double GetPitch() const;       // [rad] of the nose above the horizon
+    double GetBank() const;        // [rad] about the nose, against the horizon
 
     // Class capabilities
     void SetSize(double size) const;

@@ -39,7 +39,7 @@ class Case:
         self.traces = traces  # (period [s], vessel); 0: every step
         self.census = census  # period [s]
         self.flight = dict(FLIGHT_TOLERANCE, **(flight or {}))
-        self.known = dict(ALWAYS_KNOWN if traces or census else {}, **(known or {}))
+        self.known = dict(known or {})
         self.limit = limit
         # The saved scenarios cross over: the simulator's is loaded and saved in our host, our host's
         # in the simulator, and each must come back with its flying lines (suite.py's round_trip).
@@ -54,19 +54,15 @@ class Case:
         return "driver" in self.overlays
 
 
-# How far the two hosts may part where the ship's flight is concerned (the trace's alt= and gs=).
-FLIGHT_TOLERANCE = {"alt": 0.05, "gs": 0.01}  # [m], [m/s]
+# How far the two hosts may part where the ship's flight is concerned (the trace's alt=, gs=,
+# pitch=, bank=, hdg=): height and speed by a share of the simulator's value, and a least bound for
+# values near zero (a ship standing on its gear, one at rest), where a share would ask for more than
+# two models of the ground agree to; the attitude by a degree.
+FLIGHT_TOLERANCE = {"alt": (0.02, 0.5), "gs": (0.02, 0.05),  # (share, [m]), (share, [m/s])
+                    "pitch": 1.0, "bank": 1.0, "hdg": 1.0}  # [deg]
 
-# Why our host differs from the simulator, where it does.
-HOST_STILL = ("our host flies no ship without a flight session: it keeps a flying ship's height and speed against "
-              "the ground, where the simulator's falls and speeds up or follows its orbit")
-HOST_SIMTIME = ("oapiGetSimTime in a step's callbacks gives the step's start in the simulator, its end in "
-                "our host: the driver stamps the same step one step later there")
-HOST_LANDED_THRUST = "our host holds a landed ship where it stands under thrust; the simulator lets it roll away"
-# Every traced case: the samples' times (the first step and the last are stamped differently).
 # The server edition has no windows at all.
 NO_DIALOGS = "the server edition has no dialogs: opening the first input box stops it (a page fault in Orbiter.exe)"
-ALWAYS_KNOWN = {"trace times": HOST_SIMTIME}
 
 GEAR_DOWN = ("GEAR 1 1.0000", "CANOPY1 0 0.0000", "CANOPY2 0 0.0000")
 GEAR_UP = ("GEAR 0 0.0000", "CANOPY1 0 0.0000", "CANOPY2 0 0.0000")
@@ -117,8 +113,7 @@ CASES = [
     ]),
     # Doors saved in mid-travel go on from there at 0.25 a second: after 1.6 s the gear is at
     # 0.5 - 0.4, the front canopy has closed (0.3 takes 1.2 s), the rear one is at 0.1 + 0.4.
-    Case("doors-resume", "doors-resume.scn", overlays=("driver",), end=1.6, traces=[(0.1, "Rudero-1")],
-         known={"anim": HOST_SIMTIME}, checks=[
+    Case("doors-resume", "doors-resume.scn", overlays=("driver",), end=1.6, traces=[(0.1, "Rudero-1")], checks=[
         door_follows_keys("Rudero-1", "GEAR"),
         door_follows_keys("Rudero-1", "CANOPY1"),
         door_follows_keys("Rudero-1", "CANOPY2"),
@@ -145,7 +140,7 @@ CASES = [
     # G in flight: the gear comes up in 4 s, the lever with it, and the wheels' contact points go up
     # to the belly as the legs fold (every step traced).
     Case("gear-up", "gear-down-in-flight.scn", overlays=("driver",), end=6.0, traces=[(0, "Rudero-1")],
-         keys=[Key(1.0, "Rudero-1", "G")], known={"alt": HOST_STILL, "gs": HOST_STILL}, checks=[
+         keys=[Key(1.0, "Rudero-1", "G")], checks=[
              door_follows_keys("Rudero-1", "GEAR"),
              lever_follows_gear("Rudero-1"),
              touchdown_follows_gear("Rudero-1"),
@@ -153,8 +148,7 @@ CASES = [
          ]),
     # The afterburners light above 95 % main thrust and go out below it.
     Case("afterburner-threshold", "afterburner.scn", overlays=("driver",), end=1.0,
-         traces=[(0.1, "Rudero-1"), (0.1, "Rudero-2")],
-         known={"status": HOST_LANDED_THRUST, "gs": HOST_LANDED_THRUST}, checks=[
+         traces=[(0.1, "Rudero-1"), (0.1, "Rudero-2")], checks=[
              thrust_in_trace("Rudero-1", {0: 0.96, 1: 0.96, 2: 1.0, 3: 1.0}, throttle=0.96),
              thrust_in_trace("Rudero-2", {0: 0.94, 1: 0.94, 2: 0.0, 3: 0.0}, throttle=0.94),
              saved_thrust("Rudero-1", {0: 0.96, 1: 0.96, 2: 1.0, 3: 1.0}),
@@ -199,7 +193,7 @@ CASES = [
     # Docked in orbit, the pair stays docked as one craft (on the ground the simulator lets a docked
     # pair sink into the apron, so the packaged scenario docks them in orbit).
     Case("docked-pair-holds", "docked.scn", overlays=("driver",), end=10.0,
-         traces=[(0.5, "Rudero-1"), (0.5, "Rudero-2")], known={"alt": HOST_STILL}, checks=[
+         traces=[(0.5, "Rudero-1"), (0.5, "Rudero-2")], checks=[
              saved_line("Rudero-1", "DOCKINFO", "0:0,Rudero-2"),
              saved_line("Rudero-2", "DOCKINFO", "0:0,Rudero-1"),
              saved_ships("Rudero-1", "Rudero-2", "Driver"),

@@ -3,7 +3,7 @@
 The module's own saved lines, the ships saved, the keys' answers, the walker events, the censuses,
 the sound calls, the sound log and the traced animation states, touchdown points and thruster
 levels must be the same in both. What depends on how the ship flies (altitude, ground speed,
-whether it counts as landed) may part by the case's stated tolerance. Each difference comes back as
+pitch, bank, heading) may part by the case's stated tolerance. Each difference comes back as
 (quantity, what differs), so that a case can mark a quantity as a known difference of our host.
 """
 import os
@@ -18,8 +18,22 @@ def _lines(scn):
     return {name: ship.module_lines() for name, ship in scn.ships.items()} if scn else {}
 
 
-def _differ(a, b, tolerance):
-    return len(a) != len(b) or any(abs(x - y) > tolerance for x, y in zip(a, b))
+def _differ(a, b, tolerance, turn=None):
+    """tolerance: a bound, or (share of the simulator's value, least bound) for a flight quantity;
+    turn: the full circle of an angle, 359.9 and 0.1 lying 0.2 apart on it."""
+    share, least = tolerance if isinstance(tolerance, tuple) else (0.0, tolerance)
+    return len(a) != len(b) or any(_apart(x, y, turn) > max(share * abs(x), least) for x, y in zip(a, b))
+
+
+def _apart(x, y, turn):
+    d = abs(x - y)
+    return min(d, turn - d % turn) if turn else d
+
+
+def _beyond(tolerance):
+    if isinstance(tolerance, tuple):
+        return " (beyond %g %%, at least %g)" % (100 * tolerance[0], tolerance[1])
+    return " (beyond %g)" % tolerance if tolerance > EXACT else ""
 
 
 def _flat(points):
@@ -78,21 +92,19 @@ def compare_runs(case, sim, host):
         if set(a) != set(b):
             differs("trace times", "%s traced at %d times in the simulator, %d in the host, %d in common" % (
                 vessel, len(a), len(b), len(set(a) & set(b))))
-        tolerances = {"anim": EXACT, "td": EXACT, "thr": EXACT, "status": 0,
-                      "alt": case.flight["alt"], "gs": case.flight["gs"]}
+        tolerances = dict({"anim": EXACT, "td": EXACT, "thr": EXACT, "status": 0}, **case.flight)
         for quantity, tolerance in tolerances.items():
             apart = []
             for t in sorted(set(a) & set(b)):
                 x, y = a[t].get(quantity), b[t].get(quantity)
                 if quantity == "td":
                     x, y = _flat(x or []), _flat(y or [])
-                elif quantity in ("alt", "gs", "status"):
+                elif quantity not in ("anim", "thr"):
                     x, y = [x] if x is not None else [], [y] if y is not None else []
-                if _differ(x, y, tolerance):
+                if _differ(x, y, tolerance, 360.0 if quantity == "hdg" else None):
                     apart.append((t, a[t].get(quantity), b[t].get(quantity)))
             if apart:
                 t, x, y = apart[0]
-                limit = " (beyond %g)" % tolerance if tolerance > EXACT else ""
                 differs(quantity, "%s %s differs%s at %d of %d samples, first at %.3f s: simulator %s, host %s" % (
-                    vessel, quantity, limit, len(apart), len(set(a) & set(b)), t, x, y))
+                    vessel, quantity, _beyond(tolerance), len(apart), len(set(a) & set(b)), t, x, y))
     return found

@@ -99,7 +99,7 @@ def _trace_fields(text):
             fields["td"] = [tuple(_numbers(p)) for p in value.split(";")] if value else []
         elif key in ("anim", "thr"):
             fields[key] = _numbers(value)
-        elif key in ("alt", "gs"):
+        elif key in ("alt", "gs", "pitch", "bank", "hdg"):
             fields[key] = float(value)
     return fields
 

@@ -36,6 +36,10 @@ HARMLESS_ERRORS = tuple("Mesh not found: .\\Meshes\\%s.msh" % m for m in ("Tarma
 DRIVER_OFFSET = 0.018  # [deg] of latitude
 DRIVER_PLACE = (-80.6758964, 28.5227640)  # the runway's threshold, for scenarios with nobody landed
 RUN_LIMIT = 120  # [s] of wall time for one run; the longest takes a few
+# The simulator always flies its ships: our host runs every case with its flight model on, from
+# before the first step.
+FLIGHT_SCRIPT = "flight-on.txt"
+FLIGHT_SCRIPT_TEXT = "# Written by the real-simulator suite: our host flies, as the simulator does.\n0 flightmodel on\n"
 # What each overlay is in our host's build (under sim/) and in the repository's add-on data.
 HOST_OVERLAYS = {
     "driver": (["Modules/SimDriver.dll", "Config/Vessels/SimDriver.cfg"], None),
@@ -175,7 +179,10 @@ class Suite:
         name, path = install_case(case, root, self.zip, self.host_overlay, saved_by)
         shutil.copy2(module, os.path.join(root, "Modules", "RUDERO.dll"))  # the native build of the same module
         end = 0 if saved_by else case.end
-        command = [program, "--dir", root, "--step", "%g" % case.step, "--time", "%g" % end, "--save", SAVED]
+        with open(os.path.join(root, FLIGHT_SCRIPT), "w") as f:
+            f.write(FLIGHT_SCRIPT_TEXT)
+        command = [program, "--dir", root, "--step", "%g" % case.step, "--time", "%g" % end, "--save", SAVED,
+                   "--script", FLIGHT_SCRIPT]
         if "sound" in case.overlays:
             command += ["--addon", "OrbiterSound"]
         command.append(os.path.relpath(path, root))

@@ -119,6 +119,8 @@ public:
     void step(double dt);
     void run(double seconds, double dt);
     double simTime() const;
+    // What oapiGetSimTime gives: inside a step the step's start, between steps simTime().
+    double moduleSimTime() const;
     double simStep() const;
     double sysTime() const;
     void setSysTime(double t);

@@ -1,7 +1,8 @@
 // HostProbe.cpp: a small vessel module for the host's own tests. Scenario lines tell it what to do
 // during steps (create or delete vessels, delete itself); keys report the key state on the debug
 // line and open an input box; it saves one value of its own (with PROBE_COUNT, the count of its
-// clbkPostStep calls).
+// clbkPostStep calls; with PROBE_CLOCKS, the step's times each callback was handed and read, on the
+// debug line).
 #define STRICT
 #define ORBITER_MODULE
 #include <stdio.h>
@@ -37,6 +38,8 @@ public:
                 sscanf(line + 11, "%d", &value);
             else if (!strncmp(line, "PROBE_COUNT", 11))
                 countSteps = true;
+            else if (!strncmp(line, "PROBE_CLOCKS", 12))
+                reportClocks = true;
             else if (!strncmp(line, "PROBE_DELETE_SELF", 17))
                 sscanf(line + 17, "%lf", &deleteSelfAt);
             else if (!strncmp(line, "PROBE_DELETE", 12))
@@ -58,8 +61,18 @@ public:
         oapiWriteScenario_string(scn, (char *)"PROBE_VALUE", buf);
     }
 
-    void clbkPostStep(double simt, double, double) override
+    void clbkPreStep(double simt, double simdt, double mjd) override
     {
+        if (!reportClocks) return;
+        sprintf(preClocks, "pre %.3f %.3f %.4f now %.3f step %.3f", simt, simdt, (mjd - 51982.5) * 86400.0,
+                oapiGetSimTime(), oapiGetSimStep());
+    }
+
+    void clbkPostStep(double simt, double simdt, double mjd) override
+    {
+        if (reportClocks)
+            sprintf(oapiDebugString(), "%s; post %.3f %.3f %.4f now %.3f step %.3f", preClocks, simt, simdt,
+                    (mjd - 51982.5) * 86400.0, oapiGetSimTime(), oapiGetSimStep());
         if (countSteps) value++;
         if (createAt >= 0 && simt >= createAt) {
             createAt = -1;
@@ -128,6 +141,8 @@ public:
 
     int value = 0;
     bool countSteps = false;
+    bool reportClocks = false;
+    char preClocks[128] = "";
     double deleteSelfAt = -1;
     char deleteOther[64] = "";
     double deleteOtherAt = -1;

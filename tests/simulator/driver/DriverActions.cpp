@@ -73,6 +73,15 @@ void SimDriver::traceVessel(const driver::TraceRequest &request, double simt)
     trace.fixed(vessel->GetAltitude(), 3);
     trace.text(" gs=");
     trace.fixed(vessel->GetGroundspeed(), 4);
+    // The attitude a pilot reads off the horizon, in degrees.
+    double heading = 0;
+    oapiGetHeading(vessel->GetHandle(), &heading);
+    trace.text(" pitch=");
+    trace.fixed(vessel->GetPitch() * DEG, 3);
+    trace.text(" bank=");
+    trace.fixed(vessel->GetBank() * DEG, 3);
+    trace.text(" hdg=");
+    trace.fixed(heading * DEG, 3);
     trace.end();
 }
 

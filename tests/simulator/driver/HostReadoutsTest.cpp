@@ -1,6 +1,6 @@
 // What the driver reads and does through the SDK, against the host: a RUDERO ready for take-off, as
-// the real simulator showed it to the driver (its flight status, touchdown points, 28 thrusters and
-// their levels), and keys sent as the driver sends them.
+// the real simulator showed it to the driver (its flight status, attitude, touchdown points, 28
+// thrusters and their levels), and keys sent as the driver sends them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,6 +98,23 @@ TEST_F(HostReadouts, TouchdownPointsAreTheGearDownOnes)
     expectPoint(nose, 0, -3.31, 5);
     expectPoint(left, -1.6, -2.72, -5);
     expectPoint(right, 1.6, -2.72, -5);
+}
+
+// Standing on its gear as the simulator showed it: the nose 2.513 degrees up (the nose leg is the
+// longer), wings level, pointing where the scenario's HEADING says.
+TEST_F(HostReadouts, AShipOnItsGearSitsNoseUpAlongItsHeading)
+{
+    VESSEL &v = rudero();
+    sim.step(0.05);
+    EXPECT_NEAR(v.GetPitch() * DEG, 2.513, 0.001);
+    EXPECT_NEAR(v.GetBank() * DEG, 0.0, 0.001);
+    double heading = -1;
+    EXPECT_TRUE(oapiGetHeading(v.GetHandle(), &heading));
+    EXPECT_NEAR(heading * DEG, 150.0, 0.001);
+    int notAVessel = 0;
+    heading = -1;
+    EXPECT_FALSE(oapiGetHeading(&notAVessel, &heading));
+    EXPECT_EQ(heading, -1) << "nothing written for a handle that is no vessel";
 }
 
 TEST_F(HostReadouts, EveryThrusterIsReachedByItsIndexOnce)
