@@ -28,7 +28,7 @@ double VESSEL::GetGroundspeed() const
 {
     if (!vessel) return 0;
     vessel->log("GetGroundspeed");
-    // The host's Earth does not turn: the ground moves with the global frame.
+    // The host keeps a flying state against the ground it turns with: its speed is the ground speed.
     return vessel->state.landed ? 0.0 : length(vessel->state.rvel);
 }
 
