@@ -24,9 +24,12 @@ std::vector<FlightSession *> &sessions()
     return *list;
 }
 
+// The last edition any session took: each new one is the next (the host steps on one thread).
+std::uint64_t lastEdition = 0;
+
 } // namespace
 
-FlightSession::FlightSession(Simulation &sim) : sim_(sim)
+FlightSession::FlightSession(Simulation &sim) : sim_(sim), edition_(++lastEdition)
 {
     // A second session for the same simulation takes over from the first.
     sessions().push_back(this);
@@ -48,14 +51,25 @@ FlightSession *FlightSession::of(const Simulation &sim)
 
 PilotState &FlightSession::pilot(const ::Vessel &vessel)
 {
-    return pilots_[upper(vessel.name)];
+    auto added = pilots_.emplace(upper(vessel.name), PilotState());
+    // A vessel that found no pilot state before may have one now.
+    if (added.second) edition_ = ++lastEdition;
+    return added.first->second;
 }
 
 const PilotState *FlightSession::findPilot(const ::Vessel &vessel) const
 {
-    if (pilots_.empty()) return nullptr;
-    auto it = pilots_.find(upper(vessel.name));
-    return it == pilots_.end() ? nullptr : &it->second;
+    // A record's name never changes, and no pilot state goes while the session lasts: the answer
+    // stays good until a state is added.
+    if (vessel.pilotEdition == edition_) return vessel.pilotFound;
+    const PilotState *found = nullptr;
+    if (!pilots_.empty()) {
+        auto it = pilots_.find(upper(vessel.name));
+        if (it != pilots_.end()) found = &it->second;
+    }
+    vessel.pilotEdition = edition_;
+    vessel.pilotFound = found;
+    return found;
 }
 
 void FlightSession::addRecorder(FlightRecorder *recorder)

@@ -8,6 +8,7 @@
 #ifndef HOST_FLIGHT_FLIGHTSESSION_H
 #define HOST_FLIGHT_FLIGHTSESSION_H
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ public:
 private:
     Simulation &sim_;
     std::map<std::string, PilotState> pilots_;
+    // Changes with every pilot state added, and is never another session's: an answer a vessel
+    // keeps for another edition is asked again.
+    std::uint64_t edition_;
     std::vector<FlightRecorder *> recorders_;
 };
 

@@ -21,14 +21,17 @@ static ::Vessel *liveVessel(const void *h)
 }
 
 // The logging of the two calls a crew scan makes for every vessel, kept off their common path
-// (logging off), which then needs no stack frame.
-[[gnu::noinline, gnu::cold]] static void logByIndex(int index)
+// (logging off): each logs and hands back what the call gives, so that the call ends in a jump to
+// it and its common path needs no stack frame.
+[[gnu::noinline, gnu::cold]] static OBJHANDLE loggedByIndex(int index, OBJHANDLE result)
 {
     host::logContext("oapiGetVesselByIndex", {(double)index});
+    return result;
 }
-[[gnu::noinline, gnu::cold]] static void logInterface(const ::Vessel *v)
+[[gnu::noinline, gnu::cold]] static VESSEL *loggedInterface(const ::Vessel *v)
 {
     host::logContext("oapiGetVesselInterface", {}, v ? v->name : std::string());
+    return v ? v->iface : nullptr;
 }
 
 static const char *nameOf(const void *h)
@@ -103,8 +106,8 @@ VESSEL *oapiGetVesselInterface(OBJHANDLE hVessel)
 {
     host::Simulation::Impl *m = host::currentImpl();
     if (!m) return nullptr;
-    ::Vessel *v = hVessel && m->liveHandles.count(hVessel) ? static_cast<::Vessel *>(hVessel) : nullptr;
-    if (m->callLogging && !m->active.empty()) logInterface(v);
+    ::Vessel *v = m->liveHandles.count(hVessel) ? static_cast<::Vessel *>(hVessel) : nullptr;
+    if (m->callLogging && !m->active.empty()) return loggedInterface(v);
     return v ? v->iface : nullptr;
 }
 
@@ -126,9 +129,12 @@ OBJHANDLE oapiGetVesselByIndex(int index)
     // A crew scan asks for every vessel every quarter second: straight to the list.
     host::Simulation::Impl *m = host::currentImpl();
     if (!m) return nullptr;
-    if (m->callLogging && !m->active.empty()) logByIndex(index);
-    if (index < 0 || index >= (int)m->live.size()) return nullptr;
-    return (OBJHANDLE)m->live[index];
+    const std::vector<::Vessel *> &live = m->live;
+    // A negative index turns into a huge one: one compare refuses both.
+    const size_t i = (size_t)(ptrdiff_t)index;
+    OBJHANDLE h = i < live.size() ? (OBJHANDLE)live[i] : nullptr;
+    if (m->callLogging && !m->active.empty()) return loggedByIndex(index, h);
+    return h;
 }
 
 bool oapiIsVessel(OBJHANDLE hVessel)

@@ -31,17 +31,25 @@ const OBJHANDLE VESSEL::GetHandle() const
     return (OBJHANDLE)vessel;
 }
 
+// Logs a name call and hands back the name: a crew scan asks every vessel's class name, and with
+// logging off the call then ends without a stack frame.
+[[gnu::noinline, gnu::cold]] static char *loggedName(::Vessel *v, const char *call, std::string &name)
+{
+    v->log(call);
+    return &name[0];
+}
+
 char *VESSEL::GetName() const
 {
     if (!vessel) return noName;
-    vessel->log("GetName");
+    if (vessel->logging()) return loggedName(vessel, "GetName", vessel->name);
     return &vessel->name[0];
 }
 
 char *VESSEL::GetClassName() const
 {
     if (!vessel) return noName;
-    vessel->log("GetClassName");
+    if (vessel->logging()) return loggedName(vessel, "GetClassName", vessel->className);
     return &vessel->className[0];
 }
 

@@ -5,6 +5,7 @@
 #ifndef HOST_VESSEL_H
 #define HOST_VESSEL_H
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <memory>
@@ -25,6 +26,10 @@ namespace host
 class Simulation;
 struct Module;
 struct LoadStatus;
+namespace flight
+{
+struct PilotState;
+}
 
 struct Airfoil {
     AIRFOIL_ORIENTATION orientation;
@@ -218,6 +223,10 @@ public:
     bool deleted = false;                // marked for deletion: leaves the list at the end of the frame
     bool refusesDeletion = false;        // oapiDeleteVessel fails for it (a test's fault)
     host::LoadStatus *loading = nullptr; // while the scenario block is read
+    // The flying session's last lookup of this vessel's pilot state, good while the session's
+    // edition is the one noted (FlightSession.cpp): the step asks it of every vessel every step.
+    mutable std::uint64_t pilotEdition = 0;
+    mutable const host::flight::PilotState *pilotFound = nullptr;
 
     // Class capabilities, as the setters left them
     double size = 0;
