@@ -6,9 +6,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
-#include "HandleSet.h"
 #include "host/Simulation.h"
 
 namespace host
@@ -73,7 +73,7 @@ struct Simulation::Impl {
     std::string folder;
     std::vector<std::unique_ptr<::Vessel>> records; // every record not yet destroyed
     std::vector<::Vessel *> live;                   // in the simulation, marked ones too, in list order
-    HandleSet liveHandles;                          // the same, for handle checks in constant time
+    std::unordered_set<const void *> liveHandles;   // the same, for handle checks in constant time
     ::Vessel *focus = nullptr;
     std::vector<std::unique_ptr<Module>> modules;
     std::vector<HINSTANCE> initLibCalls;
