@@ -17,6 +17,19 @@ const double RUDERO_EMPTY_MASS = 22245.0; // [kg] without crew
 
 class CrewJourneys : public RuderoCrewFixture
 {
+protected:
+    // R1's Oren Talby sent over to R2, which has a free seat but closes its airlock: the carrier waits.
+    void sendToAShipThatClosedItsAirlock()
+    {
+        ::Vessel &r1 = rudero("R1");
+        ::Vessel &r2 = rudero("R2", 100.0);
+        press(r2, OAPI_KEY_ESCAPE); // a free seat in R2
+        dock(r1, r2);
+        press(r1, OAPI_KEY_E);
+        ASSERT_EQ("Transfer to docked ship Ok - Oren Talby transfered", hud(r1));
+        press(r2, OAPI_KEY_D);
+        letArrivalsIn();
+    }
 };
 
 TEST_F(CrewJourneys, OutOnEvaAndBackThroughTheAirlock)
@@ -258,14 +271,7 @@ TEST_F(CrewJourneys, AWalkerWithoutALabelComesAboardUnderItsOwnName)
 // transfer file: the receiving ship's block names them, and they come aboard.
 TEST_F(CrewJourneys, APersonOnTheWayInAScenarioCopiedWithoutTheTransferFileStillComesAboard)
 {
-    ::Vessel &r1 = rudero("R1");
-    ::Vessel &r2 = rudero("R2", 100.0);
-    press(r2, OAPI_KEY_ESCAPE); // a free seat in R2
-    dock(r1, r2);
-    press(r1, OAPI_KEY_E);
-    ASSERT_EQ("Transfer to docked ship Ok - Oren Talby transfered", hud(r1));
-    press(r2, OAPI_KEY_D); // R2 closes its airlock: the carrier waits
-    letArrivalsIn();
+    ASSERT_NO_FATAL_FAILURE(sendToAShipThatClosedItsAirlock());
 
     const std::string saved = sim.scenarioText();
     folder.remove(crewtest::TRANSFER_PATH);
@@ -289,14 +295,7 @@ TEST_F(CrewJourneys, APersonOnTheWayInAScenarioCopiedWithoutTheTransferFileStill
 // nobody is replaced.
 TEST_F(CrewJourneys, ASecondTransferBesideACarrierThatLostItsRecordIsRefused)
 {
-    ::Vessel &r1 = rudero("R1");
-    ::Vessel &r2 = rudero("R2", 100.0);
-    press(r2, OAPI_KEY_ESCAPE); // a free seat in R2
-    dock(r1, r2);
-    press(r1, OAPI_KEY_E);
-    ASSERT_EQ("Transfer to docked ship Ok - Oren Talby transfered", hud(r1));
-    press(r2, OAPI_KEY_D); // R2 closes its airlock: the carrier waits
-    letArrivalsIn();
+    ASSERT_NO_FATAL_FAILURE(sendToAShipThatClosedItsAirlock());
 
     std::string saved = sim.scenarioText();
     const size_t line = saved.find("  UMMUTRANSFER ");
